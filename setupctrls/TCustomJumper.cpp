@@ -1,0 +1,156 @@
+#include "TCustomJumper.h"
+
+#include "ClassName.h"
+#include "Shapes.h"
+#include "TRadioPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The layout picture turned to `orientation` as an exact rotation: every
+// pixel is copied once, nothing is resampled.
+void Turn(const QImage& layout, TOrientationType orientation, QImage& display)
+{
+    const int w = layout.width();
+    const int h = layout.height();
+    const QSize size = IsVertical(orientation) ? QSize(h, w) : QSize(w, h);
+    if (display.size() != size)
+        display = QImage(size, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layout.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            switch (orientation) {
+            case otUp: display.setPixel(x, y, line[x]); break;
+            case otDown: display.setPixel(w - 1 - x, h - 1 - y, line[x]); break;
+            case otLeft: display.setPixel(y, w - 1 - x, line[x]); break;
+            case otRight: display.setPixel(h - 1 - y, x, line[x]); break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
+    : QWidget(parent)
+{
+    resize(size);
+}
+
+void TCustomJumper::SetBaseColor(TColor Value)
+{
+    Assign(FBaseColor, Value);
+}
+
+void TCustomJumper::SetPinColor(TColor Value)
+{
+    Assign(FPinColor, Value);
+}
+
+void TCustomJumper::SetJumperColor(TColor Value)
+{
+    Assign(FJumperColor, Value);
+}
+
+void TCustomJumper::SetOrientation(TOrientationType Value)
+{
+    if (Value == FOrientation)
+        return;
+    // A change back to the first axis before the next paint cancels the
+    // exchange, so the size always follows the orientation that is painted.
+    if (IsVertical(Value) != IsVertical(FOrientation))
+        FSwapPending = !FSwapPending;
+    FOrientation = Value;
+    update();
+}
+
+void TCustomJumper::SetBorderStyle(TBorderStyle Value)
+{
+    Assign(FBorderStyle, Value);
+}
+
+TRadioPanel* TCustomJumper::RadioPanel() const
+{
+    QWidget* parent = parentWidget();
+    return IsClass(parent, "TRadioPanel") ? static_cast<TRadioPanel*>(parent) : nullptr;
+}
+
+QRgb TCustomJumper::OutlineFor(TColor fill) const
+{
+    return ColorToRgb(FBorderStyle == bsSingle ? clBlack : fill);
+}
+
+void TCustomJumper::DrawPin(QImage& picture, int x, int cy, int r) const
+{
+    FillEllipse(picture, {x - r, cy - r, x + r, cy + r}, ColorToRgb(FPinColor));
+}
+
+void TCustomJumper::ComposeLayout()
+{
+    // The layout picture always holds the upright picture.
+    const bool vertical = IsVertical(FOrientation);
+    const QSize size = vertical ? QSize(height(), width()) : QSize(width(), height());
+    if (FLayout.size() != size)
+        FLayout = QImage(size, QImage::Format_RGB32);
+    const TRadioPanel* panel = RadioPanel();
+    const QRgb background = ColorToRgb(panel ? panel->Color() : clBtnFace);
+    FillRectangle(FLayout, {0, 0, size.width(), size.height()}, background, background);
+    DrawBody(FLayout);
+}
+
+void TCustomJumper::ApplyPendingSwap()
+{
+    if (!FSwapPending)
+        return;
+    FSwapPending = false;
+    // A jumper loaded with its vertical size keeps it: only a change of axis
+    // after the first paint turns the long side with the pins.
+    if (FPaintedOnce)
+        resize(height(), width());
+}
+
+void TCustomJumper::paintEvent(QPaintEvent*)
+{
+    ComposeLayout();
+    Turn(FLayout, FOrientation, FDisplay);
+    ApplyPendingSwap();
+    QPainter painter(this);
+    painter.drawImage(0, 0, FDisplay);
+    FPaintedOnce = true;
+}
+
+void TCustomJumper::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCustomJumper::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    FPressed = true;
+}
+
+void TCustomJumper::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const bool clicked = FPressed && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (clicked)
+        Click();
+}
+
+void TCustomJumper::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click arrives here instead of as a press;
+    // it starts no click, so a double click changes the jumper once.
+    event->accept();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Colors.h"
+#include "JumperTypes.h"
+#include "NotifyEvent.h"
+
+#include <QImage>
+#include <QWidget>
+
+class TRadioPanel;
+
+// What the two-pin and the three-pin jumper have in common: the colours, the
+// orientation, the outline style, the click and the painting. The jumper
+// composes its upright picture in the layout picture, turns it pixel by pixel
+// into the display picture and copies that to the screen.
+class TCustomJumper : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
+    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
+    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+
+public:
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor Value);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor Value);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor Value);
+    TOrientationType Orientation() const { return FOrientation; }
+    // A change across axes (between otUp/otDown and otLeft/otRight) exchanges
+    // Width and Height at the next paint, once the jumper has been painted.
+    void SetOrientation(TOrientationType Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+
+    // Fired at the end of every click, after the state has changed.
+    TNotifyEvent OnClick;
+
+    // The picture as last painted, turned as it is shown.
+    const QImage& DisplayPicture() const { return FDisplay; }
+
+protected:
+    TCustomJumper(QSize size, QWidget* parent);
+
+    // Draws the jumper's upright picture over the background already in `picture`.
+    virtual void DrawBody(QImage& picture) const = 0;
+    // The click: the subclass changes its state, then calls this to fire OnClick.
+    virtual void Click();
+
+    // The parent when it is exactly a radio panel, otherwise null.
+    TRadioPanel* RadioPanel() const;
+    // Outlines of a shape filled with `fill`: black, or the fill under bsNone.
+    QRgb OutlineFor(TColor fill) const;
+    // A pin of radius `r` centred on (x, cy).
+    void DrawPin(QImage& picture, int x, int cy, int r) const;
+
+    // Stores `Value` and requests a repaint, only when it differs.
+    template <typename T>
+    void Assign(T& field, T Value)
+    {
+        if (field == Value)
+            return;
+        field = Value;
+        update();
+    }
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void ComposeLayout();
+    void ApplyPendingSwap();
+
+    TColor FBaseColor = clGray;
+    TColor FPinColor = clYellow;
+    TColor FJumperColor = clMaroon;
+    TOrientationType FOrientation = otUp;
+    TBorderStyle FBorderStyle = bsSingle;
+    QImage FLayout;
+    QImage FDisplay;
+    bool FSwapPending = false;
+    bool FPaintedOnce = false;
+    bool FPressed = false;
+};

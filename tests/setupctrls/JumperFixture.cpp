@@ -1,0 +1,58 @@
+#include "JumperFixture.h"
+
+#include <QEvent>
+#include <QTransform>
+#include <QWidget>
+
+QImage Picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect Box(int x1, int y1, int x2, int y2)
+{
+    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+QRect BoundsOf(const QImage& image, QRgb colour, QRect area)
+{
+    if (area.isEmpty())
+        area = image.rect();
+    area &= image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+int CountOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+QImage Turned(const QImage& upright, TOrientationType orientation)
+{
+    // Qt turns clockwise for positive angles (y grows downwards); turns by
+    // quarter turns copy pixels without resampling.
+    const int angle[] = {0, 180, -90, 90};
+    return upright.transformed(QTransform().rotate(angle[orientation])).convertToFormat(QImage::Format_RGB32);
+}
+
+PaintCounter::PaintCounter(QWidget* widget)
+    : QObject(widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++Count;
+    return false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers for reading the jumpers' and panels' pictures back in tests.
+
+#include "JumperTypes.h"
+
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QRgb>
+
+class QWidget;
+
+// What the widget shows, rendered through its own paint event.
+QImage Picture(QWidget* widget);
+
+// The box (x1, y1)-(x2, y2), right and bottom edges excluded.
+QRect Box(int x1, int y1, int x2, int y2);
+
+// The smallest rectangle holding every pixel of `colour` inside `area`
+// (the whole image when `area` is empty); empty when there is none.
+QRect BoundsOf(const QImage& image, QRgb colour, QRect area = QRect());
+
+// How many pixels of the image have `colour`.
+int CountOf(const QImage& image, QRgb colour);
+
+// The upright picture turned as a jumper of `orientation` shows it, made
+// independently of the jumper's own turning.
+QImage Turned(const QImage& upright, TOrientationType orientation);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget);
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

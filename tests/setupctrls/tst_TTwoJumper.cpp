@@ -1,0 +1,379 @@
+// Route QTest's mouse events through the window, as real input arrives.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "JumperFixture.h"
+#include "TRadioPanel.h"
+#include "TTwoJumper.h"
+
+#include <QTest>
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Grey = qRgb(0x80, 0x80, 0x80);
+const QRgb Yellow = qRgb(0xFF, 0xFF, 0);
+const QRgb Maroon = qRgb(0x80, 0, 0);
+
+QRgb Face()
+{
+    return ColorToRgb(clBtnFace);
+}
+
+// A 34 x 18 picture of a default jumper, upright.
+QImage DefaultPicture(bool closed)
+{
+    TTwoJumper jumper;
+    jumper.SetClosed(closed);
+    return Picture(&jumper);
+}
+
+QList<QPoint> Perimeter(QRect rect)
+{
+    QList<QPoint> points;
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        points << QPoint(x, rect.top()) << QPoint(x, rect.bottom());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        points << QPoint(rect.left(), y) << QPoint(rect.right(), y);
+    return points;
+}
+
+// A class derived from the radio panel does not count as one.
+class TDerivedPanel : public TRadioPanel
+{
+    Q_OBJECT
+
+public:
+    using TRadioPanel::TRadioPanel;
+};
+
+} // namespace
+
+class TwoJumperTest : public QObject
+{
+    Q_OBJECT
+
+    // A shown window holding the jumpers under test.
+    QWidget* host = nullptr;
+
+    TTwoJumper* AddJumper(QPoint at)
+    {
+        auto* jumper = new TTwoJumper(host);
+        jumper->move(at);
+        return jumper;
+    }
+
+    void ShowHost()
+    {
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+    }
+
+private slots:
+    void init()
+    {
+        host = new QWidget;
+        host->resize(200, 120);
+    }
+
+    void cleanup()
+    {
+        delete host;
+        host = nullptr;
+    }
+
+    void pinsLieInTheirBoxes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QRect>("leftPin");
+        QTest::addColumn<QRect>("rightPin");
+        QTest::newRow("default open") << 34 << 18 << false << Box(8, 6, 14, 12) << Box(20, 6, 26, 12);
+        QTest::newRow("default closed") << 34 << 18 << true << Box(8, 6, 14, 12) << Box(20, 6, 26, 12);
+        // r = min(9, round(4.5)): the half goes to the even 4, not up to 5.
+        QTest::newRow("100 x 18") << 100 << 18 << false << Box(26, 5, 34, 13) << Box(66, 5, 74, 13);
+    }
+
+    void pinsLieInTheirBoxes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, closed);
+        QFETCH(QRect, leftPin);
+        QFETCH(QRect, rightPin);
+        TTwoJumper jumper;
+        jumper.resize(width, height);
+        jumper.SetClosed(closed);
+        const QImage picture = Picture(&jumper);
+        QCOMPARE(picture.size(), QSize(width, height));
+        QCOMPARE(BoundsOf(picture, Yellow, QRect(0, 0, width / 2, height)), leftPin);
+        QCOMPARE(BoundsOf(picture, Yellow, QRect(width / 2, 0, width, height)), rightPin);
+    }
+
+    void openJumperHasMarginAndRoundedBase()
+    {
+        const QImage picture = DefaultPicture(false);
+        for (QPoint point : Perimeter(QRect(0, 0, 34, 18)))
+            QCOMPARE(picture.pixel(point), Face());
+        // Straight edges of the base (1, 1)-(33, 17), grey inside them.
+        for (QPoint point : {QPoint(1, 9), QPoint(32, 9), QPoint(17, 1), QPoint(17, 16)})
+            QCOMPARE(picture.pixel(point), Black);
+        for (QPoint point : {QPoint(2, 9), QPoint(31, 9), QPoint(17, 2), QPoint(17, 15)})
+            QCOMPARE(picture.pixel(point), Grey);
+        // Corner size 9 rounds the corners off.
+        for (QPoint point : {QPoint(1, 1), QPoint(32, 1), QPoint(1, 16), QPoint(32, 16)})
+            QCOMPARE(picture.pixel(point), Face());
+        QCOMPARE(BoundsOf(picture, Black), Box(1, 1, 33, 17));
+    }
+
+    void closedJumperIsOneOutlinedCap()
+    {
+        const QImage picture = DefaultPicture(true);
+        for (QPoint point : Perimeter(picture.rect()))
+            QCOMPARE(picture.pixel(point), Black);
+        QCOMPARE(BoundsOf(picture, Maroon), Box(1, 1, 33, 17));
+        QCOMPARE(CountOf(picture, Face()), 0);
+        QCOMPARE(CountOf(picture, Grey), 0);
+    }
+
+    void borderStyleNoneDrawsNoBlack_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QPoint>("edge");
+        QTest::addColumn<QRgb>("edgeColour");
+        QTest::newRow("open") << false << QPoint(1, 9) << Grey;
+        QTest::newRow("closed") << true << QPoint(0, 0) << Maroon;
+    }
+
+    void borderStyleNoneDrawsNoBlack()
+    {
+        QFETCH(bool, closed);
+        QFETCH(QPoint, edge);
+        QFETCH(QRgb, edgeColour);
+        TTwoJumper jumper;
+        jumper.SetClosed(closed);
+        jumper.SetBorderStyle(bsNone);
+        const QImage picture = Picture(&jumper);
+        QCOMPARE(CountOf(picture, Black), 0);
+        QCOMPARE(picture.pixel(edge), edgeColour);
+    }
+
+    void turnedPicturesPlaceThePins_data()
+    {
+        QTest::addColumn<TOrientationType>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("firstPin");
+        QTest::addColumn<QRect>("secondPin");
+        QTest::newRow("otDown") << otDown << QSize(34, 18) << Box(8, 6, 14, 12) << Box(20, 6, 26, 12);
+        QTest::newRow("otLeft") << otLeft << QSize(18, 34) << Box(6, 8, 12, 14) << Box(6, 20, 12, 26);
+        QTest::newRow("otRight") << otRight << QSize(18, 34) << Box(6, 8, 12, 14) << Box(6, 20, 12, 26);
+    }
+
+    void turnedPicturesPlaceThePins()
+    {
+        QFETCH(TOrientationType, orientation);
+        QFETCH(QSize, size);
+        QFETCH(QRect, firstPin);
+        QFETCH(QRect, secondPin);
+        TTwoJumper jumper;
+        jumper.SetOrientation(orientation);
+        jumper.resize(size);
+        const QImage picture = Picture(&jumper);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture, Turned(DefaultPicture(false), orientation));
+        const QRect firstHalf(0, 0, size.width(), size.height() / 2);
+        QCOMPARE(BoundsOf(picture, Yellow, orientation == otDown ? QRect(0, 0, 17, 18) : firstHalf), firstPin);
+        QCOMPARE(BoundsOf(picture, Yellow, orientation == otDown ? QRect(17, 0, 17, 18)
+                                                                 : firstHalf.translated(0, size.height() / 2)),
+                 secondPin);
+    }
+
+    void shownJumperTurnedAcrossAxesExchangesItsSize()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        ShowHost();
+        QTRY_VERIFY(!jumper->DisplayPicture().isNull());
+
+        jumper->SetOrientation(otLeft);
+        QTRY_COMPARE(jumper->size(), QSize(18, 34));
+        QTRY_COMPARE(jumper->DisplayPicture().size(), QSize(18, 34));
+        QCOMPARE(Picture(jumper), Turned(DefaultPicture(false), otLeft));
+
+        jumper->SetOrientation(otDown);
+        QTRY_COMPARE(jumper->size(), QSize(34, 18));
+        QTRY_COMPARE(jumper->DisplayPicture().size(), QSize(34, 18));
+        QCOMPARE(Picture(jumper), Turned(DefaultPicture(false), otDown));
+    }
+
+    void turnWithinAnAxisKeepsTheSize()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        auto* paints = new PaintCounter(jumper);
+        ShowHost();
+        QTRY_VERIFY(paints->Count > 0);
+        paints->Count = 0;
+        jumper->SetOrientation(otDown);
+        QTRY_VERIFY(paints->Count > 0);
+        QCOMPARE(jumper->size(), QSize(34, 18));
+    }
+
+    void orientationSetBeforeTheFirstPaintKeepsTheDefinedSize()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        jumper->SetOrientation(otLeft);
+        jumper->resize(18, 34);
+        auto* paints = new PaintCounter(jumper);
+        ShowHost();
+        QTRY_VERIFY(paints->Count > 0);
+        jumper->update();
+        QTRY_VERIFY(paints->Count > 1);
+        QCOMPARE(jumper->size(), QSize(18, 34));
+        QCOMPARE(Picture(jumper), Turned(DefaultPicture(false), otLeft));
+    }
+
+    void turnAndTurnBackBeforeAPaintKeepsTheSize()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        auto* paints = new PaintCounter(jumper);
+        ShowHost();
+        QTRY_VERIFY(paints->Count > 0);
+        paints->Count = 0;
+        jumper->SetOrientation(otRight);
+        jumper->SetOrientation(otUp);
+        jumper->update();
+        QTRY_VERIFY(paints->Count > 0);
+        QCOMPARE(jumper->size(), QSize(34, 18));
+    }
+
+    void settersRepaintOnlyOnAChange_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("repaints");
+        QTest::newRow("Closed same") << QByteArray("Closed") << QVariant(false) << false;
+        QTest::newRow("Closed changed") << QByteArray("Closed") << QVariant(true) << true;
+        QTest::newRow("BaseColor same") << QByteArray("BaseColor") << QVariant(clGray) << false;
+        QTest::newRow("BaseColor changed") << QByteArray("BaseColor") << QVariant(clRed) << true;
+        QTest::newRow("PinColor same") << QByteArray("PinColor") << QVariant(clYellow) << false;
+        QTest::newRow("PinColor changed") << QByteArray("PinColor") << QVariant(clLime) << true;
+        QTest::newRow("JumperColor same") << QByteArray("JumperColor") << QVariant(clMaroon) << false;
+        QTest::newRow("JumperColor changed") << QByteArray("JumperColor") << QVariant(clNavy) << true;
+        QTest::newRow("BorderStyle same") << QByteArray("BorderStyle") << QVariant::fromValue(bsSingle) << false;
+        QTest::newRow("BorderStyle changed") << QByteArray("BorderStyle") << QVariant::fromValue(bsNone) << true;
+        QTest::newRow("Orientation same") << QByteArray("Orientation") << QVariant::fromValue(otUp) << false;
+        QTest::newRow("Orientation changed") << QByteArray("Orientation") << QVariant::fromValue(otDown) << true;
+    }
+
+    void settersRepaintOnlyOnAChange()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(bool, repaints);
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        TTwoJumper* witness = AddJumper(QPoint(10, 60));
+        auto* paints = new PaintCounter(jumper);
+        auto* witnessPaints = new PaintCounter(witness);
+        ShowHost();
+        QTRY_VERIFY(paints->Count > 0 && witnessPaints->Count > 0);
+        paints->Count = 0;
+        witnessPaints->Count = 0;
+
+        QVERIFY(jumper->setProperty(property, value));
+        QCOMPARE(jumper->property(property), value);
+        // The witness's repaint flushes every pending repaint of the window,
+        // so by then the jumper has been painted if it asked for it.
+        witness->SetClosed(!witness->Closed());
+        QTRY_VERIFY(witnessPaints->Count > 0);
+        QCOMPARE(paints->Count > 0, repaints);
+    }
+
+    void backgroundComesOnlyFromARadioPanel_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("fromPanel");
+        QTest::newRow("radio panel") << "TRadioPanel" << true;
+        QTest::newRow("derived from radio panel") << "TDerivedPanel" << false;
+        QTest::newRow("other widget") << "QWidget" << false;
+    }
+
+    void backgroundComesOnlyFromARadioPanel()
+    {
+        QFETCH(QString, parent);
+        QFETCH(bool, fromPanel);
+        QWidget* panel = parent == "TRadioPanel" ? new TRadioPanel(host)
+            : parent == "TDerivedPanel"          ? new TDerivedPanel(host)
+                                                 : new QWidget(host);
+        if (auto* radioPanel = qobject_cast<TRadioPanel*>(panel))
+            radioPanel->SetColor(clAqua);
+        panel->setStyleSheet("background: red");
+        panel->show();
+        auto* jumper = new TTwoJumper(panel);
+        ShowHost();
+        const QRgb expected = fromPanel ? qRgb(0, 0xFF, 0xFF) : Face();
+        QCOMPARE(Picture(jumper).pixel(0, 0), expected);
+
+        if (auto* radioPanel = qobject_cast<TRadioPanel*>(panel)) {
+            radioPanel->SetColor(clWhite);
+            QTRY_COMPARE(jumper->DisplayPicture().pixel(0, 0), fromPanel ? qRgb(0xFF, 0xFF, 0xFF) : Face());
+        }
+    }
+
+    void clickInvertsThenReports()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        QList<bool> reported;
+        jumper->OnClick = [&](QObject* Sender) {
+            QCOMPARE(Sender, jumper);
+            reported << jumper->Closed();
+        };
+        ShowHost();
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QCOMPARE(reported, QList<bool>({true, false}));
+        QTRY_COMPARE(jumper->DisplayPicture(), DefaultPicture(false));
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QTRY_COMPARE(jumper->DisplayPicture(), DefaultPicture(true));
+    }
+
+    void onlyALeftPressAndReleaseInsideClicks()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        int clicks = 0;
+        jumper->OnClick = [&](QObject*) { ++clicks; };
+        ShowHost();
+        QTest::mouseClick(jumper, Qt::RightButton);
+        QTest::mousePress(jumper, Qt::LeftButton);
+        QTest::mouseRelease(jumper, Qt::LeftButton, {}, QPoint(60, 9));
+        QCOMPARE(clicks, 0);
+        QVERIFY(!jumper->Closed());
+    }
+
+    void doubleClickInvertsOnce()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        int clicks = 0;
+        jumper->OnClick = [&](QObject*) { ++clicks; };
+        ShowHost();
+        QTest::mouseDClick(jumper, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QVERIFY(jumper->Closed());
+    }
+
+    void disabledJumperLooksTheSameAndIgnoresClicks()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        int clicks = 0;
+        jumper->OnClick = [&](QObject*) { ++clicks; };
+        ShowHost();
+        const QImage enabled = Picture(jumper);
+        jumper->setEnabled(false);
+        QCOMPARE(Picture(jumper), enabled);
+        QTest::mouseClick(jumper, Qt::LeftButton);
+        QTest::mouseDClick(jumper, Qt::LeftButton);
+        QCOMPARE(clicks, 0);
+        QVERIFY(!jumper->Closed());
+    }
+};
+
+QTEST_MAIN(TwoJumperTest)
+#include "tst_TTwoJumper.moc"
