@@ -1,12 +1,11 @@
 // Program entry of the card's setup utility.
 
+#include "ErrorReport.h"
 #include "TMainForm.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    ReportingApplication application(argc, argv);
     TMainForm mainForm;
     mainForm.showMaximized();
     application.exec();

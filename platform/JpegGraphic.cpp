@@ -1,0 +1,122 @@
+#include "JpegGraphic.h"
+#include "JpegErrorManager.h"
+
+#include <QPainter>
+
+#include <cstring>
+#include <string>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+JpegError::JpegError(int code)
+    : std::runtime_error("JPEG error #" + std::to_string(code))
+    , code_(code)
+{
+}
+
+namespace {
+
+struct Header {
+    int width;
+    int height;
+};
+
+// Reads the header of `data` into `header` and, when `pixels` is given,
+// decodes the whole image as RGB rows of `stride` bytes into it (its size must
+// be the header's). Returns 0, or libjpeg's message code of the fatal error.
+// Only plain C data lives in this frame, so the long jump skips no destructor.
+int RunDecoder(const unsigned char* data, unsigned long size, Header* header,
+               unsigned char* pixels, long stride)
+{
+    jpeg_decompress_struct info;
+    JpegErrorManager errors;
+    std::memset(&info, 0, sizeof info);
+    info.err = InstallJpegErrorManager(&errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return errors.code;
+    }
+
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    header->width = static_cast<int>(info.image_width);
+    header->height = static_cast<int>(info.image_height);
+    if (pixels) {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        if (info.output_width != info.image_width || info.output_height != info.image_height
+            || info.output_components != 3)
+            ERREXIT(&info, JERR_CONVERSION_NOTIMPL);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels + static_cast<long>(info.output_scanline) * stride;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+    }
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+Header ReadJpeg(const QByteArray& data, QImage* image)
+{
+    Header header{0, 0};
+    unsigned char* pixels = image ? image->bits() : nullptr;
+    const long stride = image ? static_cast<long>(image->bytesPerLine()) : 0;
+    const int code = RunDecoder(reinterpret_cast<const unsigned char*>(data.constData()),
+                                static_cast<unsigned long>(data.size()), &header, pixels, stride);
+    if (code != 0)
+        throw JpegError(code);
+    return header;
+}
+
+} // namespace
+
+TJpegGraphic::TJpegGraphic(const QByteArray& data)
+    : data_(data)
+{
+    const Header header = ReadJpeg(data_, nullptr);
+    width_ = header.width;
+    height_ = header.height;
+}
+
+QImage TJpegGraphic::Image() const
+{
+    if (decodeError_ != 0)
+        throw JpegError(decodeError_);
+    if (image_.isNull()) {
+        QImage image(width_, height_, QImage::Format_RGB888);
+        try {
+            if (image.isNull())
+                throw JpegError(JERR_OUT_OF_MEMORY);
+            ReadJpeg(data_, &image);
+        } catch (const JpegError& error) {
+            decodeError_ = error.Code();
+            throw;
+        }
+        image_ = image;
+    }
+    return image_;
+}
+
+void TJpegGraphic::Draw(QPainter& painter, const QRect& rect) const
+{
+    if (decodeError_ != 0)
+        return;
+    const QImage image = Image();
+    if (!transparent_) {
+        painter.drawImage(rect, image);
+        return;
+    }
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key)
+                line[x] = 0;
+        }
+    }
+    painter.drawImage(rect, keyed);
+}

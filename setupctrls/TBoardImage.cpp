@@ -1,0 +1,140 @@
+#include "TBoardImage.h"
+
+#include <QPainter>
+#include <QScopeGuard>
+
+TBoardImage::TBoardImage(QWidget* parent)
+    : QWidget(parent)
+    , picture_(new TPicture(this))
+{
+    picture_->OnChange = [this](QObject* Sender) { PictureChanged(Sender); };
+    resize(105, 105);
+    // Only sizes given from now on follow the picture.
+    autoSize_ = true;
+}
+
+void TBoardImage::SetScale(bool value)
+{
+    if (value == scale_)
+        return;
+    scale_ = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetAutoSize(bool value)
+{
+    if (value == autoSize_)
+        return;
+    autoSize_ = value;
+    if (autoSize_)
+        resize(PictureSize());
+}
+
+void TBoardImage::SetCenter(bool value)
+{
+    if (value == center_)
+        return;
+    center_ = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetPicture(TPicture* value)
+{
+    picture_->Assign(value);
+}
+
+void TBoardImage::SetStretch(bool value)
+{
+    if (value == stretch_)
+        return;
+    stretch_ = value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetTransparent(bool value)
+{
+    if (value == transparent_)
+        return;
+    transparent_ = value;
+    PictureChanged(this);
+}
+
+QSize TBoardImage::PictureSize() const
+{
+    return QSize(picture_->Width(), picture_->Height());
+}
+
+QRect TBoardImage::PictureRect() const
+{
+    if (stretch_)
+        return rect();
+    const int pw = picture_->Width();
+    const int ph = picture_->Height();
+    if (center_)
+        return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
+    return QRect(0, 0, pw, ph);
+}
+
+void TBoardImage::PictureChanged(QObject*)
+{
+    const int pw = picture_->Width();
+    const int ph = picture_->Height();
+    if (pw > 0 && ph > 0) {
+        aspectRatio_ = static_cast<double>(static_cast<long double>(ph) / pw);
+        if (autoSize_)
+            setGeometry(x(), y(), pw, ph);
+    }
+
+    if (TJpegGraphic* graphic = picture_->Graphic())
+        graphic->SetTransparent(transparent_);
+    UpdateOpaqueMark();
+
+    if (!drawing_)
+        update();
+}
+
+void TBoardImage::UpdateOpaqueMark()
+{
+    // Qt need not paint what lies beneath only when the picture covers the control.
+    const TJpegGraphic* graphic = picture_->Graphic();
+    const bool covers = graphic && (stretch_ || (graphic->Width() >= width() && graphic->Height() >= height()));
+    setAttribute(Qt::WA_OpaquePaintEvent, covers && !graphic->Transparent());
+}
+
+void TBoardImage::CenterInWindow()
+{
+    // The window's outer size counts (frame, caption and menu bar included),
+    // even though the parent may be the window's central widget.
+    if (!parentWidget())
+        return;
+    const QSize outer = window()->frameGeometry().size();
+    move((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+}
+
+void TBoardImage::paintEvent(QPaintEvent*)
+{
+    if (!homeRecorded_) {
+        homeLeft_ = x();
+        homeTop_ = y();
+        homeRecorded_ = true;
+    }
+    if (centerOnForm_)
+        CenterInWindow();
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    const bool wasDrawing = drawing_;
+    drawing_ = true;
+    const auto restoreDrawing = qScopeGuard([&] { drawing_ = wasDrawing; });
+    if (const TJpegGraphic* graphic = picture_->Graphic())
+        graphic->Draw(painter, PictureRect());
+}
+
+void TBoardImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (autoSize_ && size() != PictureSize())
+        resize(PictureSize());
+    else
+        UpdateOpaqueMark();
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The photograph of the card and the container of its highlight circles. Like
+// a picture control it sizes itself to its picture and can centre, stretch or
+// key out the picture; it also centres itself in its window at every paint,
+// after recording its home position at the first one.
+
+#include "Picture.h"
+
+#include <QMenuBar>
+#include <QWidget>
+
+class TBoardHighlight;
+
+class TBoardImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QMenuBar* Menu READ Menu WRITE SetMenu)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(TPicture* Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+
+public:
+    explicit TBoardImage(QWidget* parent = nullptr);
+
+    // The circle whose popup the start request opens and pins.
+    TBoardHighlight* First() const { return first_; }
+    void SetFirst(TBoardHighlight* value) { first_ = value; }
+
+    // The menu in which the circles on this image register themselves.
+    QMenuBar* Menu() const { return menu_; }
+    void SetMenu(QMenuBar* value) { menu_ = value; }
+
+    // Centre the control in its window at every paint.
+    bool CenterOnForm() const { return centerOnForm_; }
+    void SetCenterOnForm(bool value) { centerOnForm_ = value; }
+
+    // Keeps the height at width x AspectRatio while the control is edited in a
+    // form designer; this program has none, so it only takes part in PictureChanged.
+    bool Scale() const { return scale_; }
+    void SetScale(bool value);
+
+    // Size the control to the picture: while set, any size given to the
+    // control is replaced by the picture's (0 x 0 for an empty picture).
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+
+    bool Center() const { return center_; }
+    void SetCenter(bool value);
+
+    // The owned picture; setting it copies the given one.
+    TPicture* Picture() const { return picture_; }
+    void SetPicture(TPicture* value);
+
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool value);
+
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool value);
+
+    // The picture's height divided by its width; 1.0 until a picture is set.
+    double AspectRatio() const { return aspectRatio_; }
+    // True while the control paints.
+    bool Drawing() const { return drawing_; }
+    // The position at the first paint, before the control centred itself.
+    bool HomeRecorded() const { return homeRecorded_; }
+    int HomeLeft() const { return homeLeft_; }
+    int HomeTop() const { return homeTop_; }
+
+    // Where the picture is drawn, in the control's coordinates.
+    QRect PictureRect() const;
+
+    // Brings size, aspect ratio, transparency and the opaque mark in line with
+    // the picture; runs after every change of the picture and of the flags.
+    void PictureChanged(QObject* Sender);
+
+    // The answer to a palette query: displays here have no colour palettes, so
+    // there is never a new palette to realise.
+    bool PaletteChanged() const { return false; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize PictureSize() const;
+    // Also run at every resize, so that a control grown beyond its picture
+    // never leaves the uncovered part unpainted.
+    void UpdateOpaqueMark();
+    void CenterInWindow();
+
+    TBoardHighlight* first_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    bool centerOnForm_ = true;
+    bool scale_ = true;
+    bool autoSize_ = false;
+    bool center_ = false;
+    TPicture* picture_ = nullptr;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    double aspectRatio_ = 1.0;
+    bool drawing_ = false;
+    bool homeRecorded_ = false;
+    int homeLeft_ = 0;
+    int homeTop_ = 0;
+};

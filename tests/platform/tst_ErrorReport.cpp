@@ -1,0 +1,88 @@
+#include "ErrorReport.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// A widget whose handlers fail the way a faulty handler would.
+class FailingWidget : public QWidget
+{
+public:
+    int keys = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("The jumper is gone"); }
+    void mouseReleaseEvent(QMouseEvent*) override { throw 42; }
+    void keyPressEvent(QKeyEvent*) override { ++keys; }
+};
+
+} // namespace
+
+class ErrorReportTest : public QObject
+{
+    Q_OBJECT
+
+    QStringList reports;
+
+private slots:
+    void init()
+    {
+        reports.clear();
+        SetErrorReporter([this](const QString& text) { reports << text; });
+    }
+
+    void cleanup() { SetErrorReporter({}); }
+
+    void exceptionsFromEventHandlersAreReportedAndTheProgramGoesOn()
+    {
+        FailingWidget widget;
+        widget.resize(100, 100);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(50, 50));
+        QTRY_COMPARE(reports, QStringList({"The jumper is gone", "An unknown error occurred."}));
+
+        QTest::keyClick(&widget, Qt::Key_A);
+        QCOMPARE(widget.keys, 1);
+        QVERIFY(widget.isVisible());
+    }
+
+    void handlersRunOutsideEventsAreReportedToo()
+    {
+        bool after = false;
+        RunReported([] { throw std::runtime_error("Selector out of range"); });
+        RunReported([&] { after = true; });
+        QVERIFY(after);
+        QTRY_COMPARE(reports, QStringList({"Selector out of range"}));
+    }
+
+    void theProgramShowsAMessageBoxWithTheText()
+    {
+        SetErrorReporter({});
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        RunReported([] { throw std::runtime_error("JPEG error #53"); });
+        QTRY_COMPARE(shown, QString("JPEG error #53"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    ReportingApplication application(argc, argv);
+    ErrorReportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ErrorReport.moc"
