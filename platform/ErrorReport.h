@@ -20,7 +20,9 @@ TErrorReporter SetErrorReporter(TErrorReporter reporter);
 void ReportError(const QString& text);
 
 // Runs `handler`; an exception escaping it is reported and goes no further.
-// For handlers that Qt calls outside an event delivery (signal connections).
+// For handlers that Qt calls from a signal, and for the fallible work of mouse
+// and key handlers: Qt's delivery of input events keeps objects on the stack
+// that an exception unwinding through it would leak.
 void RunReported(const std::function<void()>& handler);
 
 // The application object that reports the exceptions escaping event handlers.

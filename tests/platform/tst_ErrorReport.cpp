@@ -8,15 +8,20 @@
 
 namespace {
 
-// A widget whose handlers fail the way a faulty handler would.
+// A widget whose timer and custom-event handlers fail the way a faulty
+// handler would, and whose key handler works.
 class FailingWidget : public QWidget
 {
 public:
     int keys = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("The jumper is gone"); }
-    void mouseReleaseEvent(QMouseEvent*) override { throw 42; }
+    void timerEvent(QTimerEvent* event) override
+    {
+        killTimer(event->timerId());
+        throw std::runtime_error("The jumper is gone");
+    }
+    void customEvent(QEvent*) override { throw 42; }
     void keyPressEvent(QKeyEvent*) override { ++keys; }
 };
 
@@ -44,7 +49,9 @@ private slots:
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
-        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(50, 50));
+        widget.startTimer(0);
+        QTRY_COMPARE(reports, QStringList({"The jumper is gone"}));
+        QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
         QTRY_COMPARE(reports, QStringList({"The jumper is gone", "An unknown error occurred."}));
 
         QTest::keyClick(&widget, Qt::Key_A);
