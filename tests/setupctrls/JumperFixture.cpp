@@ -1,6 +1,7 @@
 #include "JumperFixture.h"
 
 #include <QEvent>
+#include <QTest>
 #include <QTransform>
 #include <QWidget>
 
@@ -55,4 +56,28 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::Paint)
         ++Count;
     return false;
+}
+
+bool Repaints(QWidget* widget, const std::function<void()>& change)
+{
+    // A witness in the window's corner is repainted after the change. Its
+    // repaint flushes every pending repaint of the window, so by then the
+    // widget has been painted if the change asked for it.
+    QWidget* window = widget->window();
+    QWidget witness(window);
+    witness.setGeometry(window->width() - 1, window->height() - 1, 1, 1);
+    auto* witnessPaints = new PaintCounter(&witness);
+    auto* paints = new PaintCounter(widget);
+    witness.show();
+    const bool flushed = QTest::qWaitFor([&] { return witnessPaints->Count > 0; });
+    paints->Count = 0;
+    witnessPaints->Count = 0;
+    change();
+    witness.update();
+    const bool repainted = QTest::qWaitFor([&] { return witnessPaints->Count > 0; });
+    const bool result = paints->Count > 0;
+    delete paints;
+    if (!flushed || !repainted)
+        qFatal("the window was not repainted");
+    return result;
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <QRgb>
+#include <functional>
 
 class QWidget;
 
@@ -37,3 +38,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Runs `change` on `widget`, which must be painted and shown in a window with
+// its bottom-right pixel free, and tells whether the change made it repaint.
+bool Repaints(QWidget* widget, const std::function<void()>& change);

@@ -270,21 +270,9 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(bool, repaints);
         TTwoJumper* jumper = AddJumper(QPoint(10, 10));
-        TTwoJumper* witness = AddJumper(QPoint(10, 60));
-        auto* paints = new PaintCounter(jumper);
-        auto* witnessPaints = new PaintCounter(witness);
         ShowHost();
-        QTRY_VERIFY(paints->Count > 0 && witnessPaints->Count > 0);
-        paints->Count = 0;
-        witnessPaints->Count = 0;
-
-        QVERIFY(jumper->setProperty(property, value));
+        QVERIFY(Repaints(jumper, [&] { QVERIFY(jumper->setProperty(property, value)); }) == repaints);
         QCOMPARE(jumper->property(property), value);
-        // The witness's repaint flushes every pending repaint of the window,
-        // so by then the jumper has been painted if it asked for it.
-        witness->SetClosed(!witness->Closed());
-        QTRY_VERIFY(witnessPaints->Count > 0);
-        QCOMPARE(paints->Count > 0, repaints);
     }
 
     void backgroundComesOnlyFromARadioPanel_data()
