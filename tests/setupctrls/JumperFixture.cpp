@@ -28,6 +28,17 @@ QRect BoundsOf(const QImage& image, QRgb colour, QRect area)
     return bounds;
 }
 
+bool RingIs(const QImage& image, QRect rect, QRgb colour)
+{
+    for (int x = rect.left(); x <= rect.right(); ++x)
+        if (image.pixel(x, rect.top()) != colour || image.pixel(x, rect.bottom()) != colour)
+            return false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        if (image.pixel(rect.left(), y) != colour || image.pixel(rect.right(), y) != colour)
+            return false;
+    return true;
+}
+
 int CountOf(const QImage& image, QRgb colour)
 {
     int count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for reading the jumpers' and panels' pictures back in tests.
 
+#include "Colors.h"
 #include "JumperTypes.h"
 
 #include <QImage>
@@ -11,6 +12,18 @@
 
 class QWidget;
 
+// The colours of the default jumpers as they appear on screen.
+inline const QRgb Black = qRgb(0, 0, 0);
+inline const QRgb Grey = qRgb(0x80, 0x80, 0x80);
+inline const QRgb Yellow = qRgb(0xFF, 0xFF, 0);
+inline const QRgb Maroon = qRgb(0x80, 0, 0);
+
+// The background of jumpers that are not on a radio panel.
+inline QRgb Face()
+{
+    return ColorToRgb(clBtnFace);
+}
+
 // What the widget shows, rendered through its own paint event.
 QImage Picture(QWidget* widget);
 
@@ -20,6 +33,9 @@ QRect Box(int x1, int y1, int x2, int y2);
 // The smallest rectangle holding every pixel of `colour` inside `area`
 // (the whole image when `area` is empty); empty when there is none.
 QRect BoundsOf(const QImage& image, QRgb colour, QRect area = QRect());
+
+// Whether every pixel on the outermost ring of `rect` has `colour`.
+bool RingIs(const QImage& image, QRect rect, QRgb colour);
 
 // How many pixels of the image have `colour`.
 int CountOf(const QImage& image, QRgb colour);

@@ -10,13 +10,6 @@
 
 namespace {
 
-const QRgb Maroon = qRgb(0x80, 0, 0);
-
-QRgb Face()
-{
-    return ColorToRgb(clBtnFace);
-}
-
 QString States(const QList<TTwoJumper*>& jumpers)
 {
     QString states;

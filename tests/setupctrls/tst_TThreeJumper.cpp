@@ -8,33 +8,12 @@
 
 namespace {
 
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Grey = qRgb(0x80, 0x80, 0x80);
-const QRgb Yellow = qRgb(0xFF, 0xFF, 0);
-const QRgb Maroon = qRgb(0x80, 0, 0);
-
-QRgb Face()
-{
-    return ColorToRgb(clBtnFace);
-}
-
 QImage UprightPicture(TJumperState state, QSize size = QSize(43, 18))
 {
     TThreeJumper jumper;
     jumper.resize(size);
     jumper.SetJumperState(state);
     return Picture(&jumper);
-}
-
-bool RingIs(const QImage& image, QRect ring, QRgb colour)
-{
-    for (int x = ring.left(); x <= ring.right(); ++x)
-        if (image.pixel(x, ring.top()) != colour || image.pixel(x, ring.bottom()) != colour)
-            return false;
-    for (int y = ring.top(); y <= ring.bottom(); ++y)
-        if (image.pixel(ring.left(), y) != colour || image.pixel(ring.right(), y) != colour)
-            return false;
-    return true;
 }
 
 } // namespace

@@ -9,32 +9,12 @@
 
 namespace {
 
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Grey = qRgb(0x80, 0x80, 0x80);
-const QRgb Yellow = qRgb(0xFF, 0xFF, 0);
-const QRgb Maroon = qRgb(0x80, 0, 0);
-
-QRgb Face()
-{
-    return ColorToRgb(clBtnFace);
-}
-
 // A 34 x 18 picture of a default jumper, upright.
 QImage DefaultPicture(bool closed)
 {
     TTwoJumper jumper;
     jumper.SetClosed(closed);
     return Picture(&jumper);
-}
-
-QList<QPoint> Perimeter(QRect rect)
-{
-    QList<QPoint> points;
-    for (int x = rect.left(); x <= rect.right(); ++x)
-        points << QPoint(x, rect.top()) << QPoint(x, rect.bottom());
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        points << QPoint(rect.left(), y) << QPoint(rect.right(), y);
-    return points;
 }
 
 // A class derived from the radio panel does not count as one.
@@ -113,8 +93,7 @@ private slots:
     void openJumperHasMarginAndRoundedBase()
     {
         const QImage picture = DefaultPicture(false);
-        for (QPoint point : Perimeter(QRect(0, 0, 34, 18)))
-            QCOMPARE(picture.pixel(point), Face());
+        QVERIFY(RingIs(picture, picture.rect(), Face()));
         // Straight edges of the base (1, 1)-(33, 17), grey inside them.
         for (QPoint point : {QPoint(1, 9), QPoint(32, 9), QPoint(17, 1), QPoint(17, 16)})
             QCOMPARE(picture.pixel(point), Black);
@@ -129,8 +108,7 @@ private slots:
     void closedJumperIsOneOutlinedCap()
     {
         const QImage picture = DefaultPicture(true);
-        for (QPoint point : Perimeter(picture.rect()))
-            QCOMPARE(picture.pixel(point), Black);
+        QVERIFY(RingIs(picture, picture.rect(), Black));
         QCOMPARE(BoundsOf(picture, Maroon), Box(1, 1, 33, 17));
         QCOMPARE(CountOf(picture, Face()), 0);
         QCOMPARE(CountOf(picture, Grey), 0);
@@ -208,12 +186,8 @@ private slots:
     void turnWithinAnAxisKeepsTheSize()
     {
         TTwoJumper* jumper = AddJumper(QPoint(10, 10));
-        auto* paints = new PaintCounter(jumper);
         ShowHost();
-        QTRY_VERIFY(paints->Count > 0);
-        paints->Count = 0;
-        jumper->SetOrientation(otDown);
-        QTRY_VERIFY(paints->Count > 0);
+        QVERIFY(Repaints(jumper, [&] { jumper->SetOrientation(otDown); }));
         QCOMPARE(jumper->size(), QSize(34, 18));
     }
 
@@ -234,14 +208,11 @@ private slots:
     void turnAndTurnBackBeforeAPaintKeepsTheSize()
     {
         TTwoJumper* jumper = AddJumper(QPoint(10, 10));
-        auto* paints = new PaintCounter(jumper);
         ShowHost();
-        QTRY_VERIFY(paints->Count > 0);
-        paints->Count = 0;
-        jumper->SetOrientation(otRight);
-        jumper->SetOrientation(otUp);
-        jumper->update();
-        QTRY_VERIFY(paints->Count > 0);
+        QVERIFY(Repaints(jumper, [&] {
+            jumper->SetOrientation(otRight);
+            jumper->SetOrientation(otUp);
+        }));
         QCOMPARE(jumper->size(), QSize(34, 18));
     }
 
