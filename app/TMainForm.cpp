@@ -1,10 +1,16 @@
 #include "TMainForm.h"
 
+#include "TBoardImage.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 TMainForm* MainForm = nullptr;
 
@@ -14,9 +20,7 @@ TMainForm::TMainForm(QWidget* parent)
     setObjectName("MainForm");
     setWindowTitle("Setup");
 
-    QFont font("MS Sans Serif");
-    font.setPixelSize(11);
-    setFont(font);
+    UseWindowFont();
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -27,7 +31,21 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(client);
 
     CreateMenus();
+    CreateBoardImage(client);
+    PlaceRestored();
     MainForm = this;
+}
+
+void TMainForm::UseWindowFont()
+{
+    // The window's font is "MS Sans Serif", 11 pixels high; where that family
+    // is missing, the nearest sans-serif faces stand in for it.
+    if (!QFontDatabase::hasFamily("MS Sans Serif"))
+        QFont::insertSubstitutions("MS Sans Serif",
+                                   {"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"});
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    setFont(font);
 }
 
 void TMainForm::CreateMenus()
@@ -49,6 +67,43 @@ void TMainForm::CreateMenus()
     TechnicalSupport1->setObjectName("TechnicalSupport1");
 }
 
+void TMainForm::CreateBoardImage(QWidget* client)
+{
+    BoardImage1 = new TBoardImage(client);
+    BoardImage1->setObjectName("BoardImage1");
+    BoardImage1->setGeometry(164, 123, 600, 451);
+    BoardImage1->SetMenu(menuBar());
+    BoardImage1->Picture()->LoadFromFile(":/CardPhotograph.jpg");
+}
+
+void TMainForm::PlaceRestored()
+{
+    // Qt places a window by its client area; the frame around it is known
+    // only once a window manager has framed the shown window.
+    const QRect outer = frameGeometry();
+    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    const QRect area = screen()->geometry();
+    const QPoint topLeft(area.left() + (area.width() - RestoredSize.width()) / 2,
+                         area.top() + (area.height() - RestoredSize.height()) / 2);
+    setGeometry(QRect(topLeft, RestoredSize).marginsRemoved(frame));
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // First restored from maximised: the window manager puts back the size it
+    // was given before the frame was known; correct it once, after that.
+    // Later restores keep wherever the user has put the window.
+    if (!restoredPlaced_ && (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
+        restoredPlaced_ = true;
+        QTimer::singleShot(0, this, &TMainForm::PlaceRestored);
+    }
+}
+
 void TMainForm::Exit2Click(QObject*)
 {
     close();
@@ -56,8 +111,9 @@ void TMainForm::Exit2Click(QObject*)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // The program ends with its main window, whatever other windows are open.
+    // The program ends with its main window at once, whatever other windows
+    // are open: exit() does not ask them to close, as quit() would.
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
-        QApplication::quit();
+        QApplication::exit(0);
 }
