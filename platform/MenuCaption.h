@@ -1,0 +1,16 @@
+#pragma once
+// Menu items are found again by their captions, compared exactly. Some
+// desktops rewrite the texts of menu actions on their own (automatic
+// accelerators), so the caption given by the program is kept beside the text
+// and read back from there.
+
+#include <QString>
+
+class QAction;
+
+// Gives `item` its caption (and its text).
+void SetMenuCaption(QAction* item, const QString& caption);
+
+// The caption the program gave `item`; for an item whose caption was set
+// directly as its text, that text.
+QString MenuCaption(const QAction* item);

@@ -1,0 +1,592 @@
+#include "TBoardHighlight.h"
+
+#include "ClassName.h"
+#include "ComponentNames.h"
+#include "MenuCaption.h"
+#include "Rounding.h"
+#include "TBoardImage.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Ring colour and look strengths of each kind.
+struct KindLooks {
+    TColor ring;
+    float normal;
+    float lit;
+    float hot;
+};
+
+KindLooks LooksOf(THighlightType kind)
+{
+    switch (kind) {
+    case htOptions: return {MakeColor(0x00, 0x00, 0xFF), 0.25f, 0.5f, 1.0f};
+    case htCalibration: return {MakeColor(0xFF, 0x00, 0x00), 0.5f, 0.75f, 1.0f};
+    case htSettings: break;
+    }
+    return {MakeColor(0xFF, 0xFF, 0x00), 0.5f, 0.75f, 1.0f};
+}
+
+// Top-level menus that a new kind menu is placed before.
+QStringList KindMenuSuccessors(THighlightType kind)
+{
+    switch (kind) {
+    case htSettings: return {"&Calibration", "&Options", "&Help"};
+    case htCalibration: return {"&Options", "&Help"};
+    case htOptions: break;
+    }
+    return {"&Help"};
+}
+
+bool IsIdentifierStart(QChar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsIdentifierPart(QChar c)
+{
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+
+// `title` made into an identifier: leading characters dropped up to the first
+// letter or "_", then every character that cannot stand in an identifier.
+QString IdentifierOf(const QString& title)
+{
+    qsizetype start = 0;
+    while (start < title.size() && !IsIdentifierStart(title[start]))
+        ++start;
+    QString identifier;
+    for (qsizetype i = start; i < title.size(); ++i) {
+        if (i == start || IsIdentifierPart(title[i]))
+            identifier += title[i];
+    }
+    return identifier;
+}
+
+// One channel blended towards the ring colour by `t`.
+int BlendChannel(int old, int ring, float t)
+{
+    return RoundHalfEven(float(old) * (1.0f - t) + float(ring) * t);
+}
+
+// Entries made by a circle point back to it; Previous and Next run its click
+// handler with a sender of their own.
+constexpr const char* MakerProperty = "MenuEntryMaker";
+
+TBoardHighlight* MakerOf(const QAction* entry)
+{
+    return qobject_cast<TBoardHighlight*>(entry->property(MakerProperty).value<QPointer<QObject>>().data());
+}
+
+} // namespace
+
+TBoardHighlight::TBoardHighlight(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(65, 65);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight()
+{
+    // The window reports its deactivation and closing to its owner; it must
+    // not do so while the owner is half destroyed.
+    if (FPopup) {
+        FPopup->DetachOwner();
+        delete FPopup;
+    }
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType Value)
+{
+    if (Value == FHighlightType)
+        return;
+    FHighlightType = Value;
+    const KindLooks looks = LooksOf(Value);
+    FRingColor = looks.ring;
+    FNormalStrength = looks.normal;
+    FHotStrength = looks.hot;
+    FLitStrength = looks.lit;
+    update();
+}
+
+void TBoardHighlight::SetTitle(const QString& Value)
+{
+    if (Value == FTitle)
+        return;
+    FTitle = Value;
+    FCaptionText = QString(Value).remove('&');
+    FIdentifierText = IdentifierOf(Value);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
+{
+    if (Value == FRadioPanel)
+        return;
+    if (Value && parentWidget()) {
+        // A panel belongs to one group: a circle of another group that uses
+        // it already keeps it.
+        for (QObject* child : parentWidget()->children()) {
+            if (child == this || !IsClass(child, "TBoardHighlight"))
+                continue;
+            const auto* other = static_cast<TBoardHighlight*>(child);
+            if (other->FRadioPanel == Value && !SameGroup(other))
+                return;
+        }
+    }
+    FRadioPanel = Value;
+}
+
+const QImage& TBoardHighlight::CurrentLook() const
+{
+    if (FActive && FEntered)
+        return FHotLook;
+    return FActive || FEntered ? FLitLook : FNormalLook;
+}
+
+// ---- Looks and painting ----------------------------------------------------
+
+void TBoardHighlight::TintEllipse(QImage& picture, TColor Ring, float Strength, bool WhiteCore)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width < 2 || height < 2)
+        return; // no ellipse fits: the picture stays as it is
+    if (picture.format() != QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_RGB32);
+    const QRgb ring = ColorToRgb(Ring);
+    const float sx = 2.0f / float(width - 1);
+    const float sy = 2.0f / float(height - 1);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const float v = float(y) * sy - 1.0f;
+        for (int x = 0; x < width; ++x) {
+            const float u = float(x) * sx - 1.0f;
+            const float d = u * u + v * v;
+            if (d >= 1.0f)
+                continue;
+            QRgb pixel = line[x];
+            float h = 0.16f;
+            if (d >= 0.5929f) {
+                h = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
+                if (WhiteCore) {
+                    h = 2.0f * h;
+                    if (h > 1.0f) {
+                        pixel = qRgb(0xFF, 0xFF, 0xFF);
+                        h = 2.0f - h;
+                    }
+                }
+            }
+            const float t = h * Strength;
+            line[x] = qRgb(BlendChannel(qRed(pixel), qRed(ring), t), BlendChannel(qGreen(pixel), qGreen(ring), t),
+                           BlendChannel(qBlue(pixel), qBlue(ring), t));
+        }
+    }
+}
+
+QImage TBoardHighlight::PaintedBeneath() const
+{
+    QImage picture(size(), QImage::Format_RGB32);
+    QWidget* parent = parentWidget();
+    if (!parent) {
+        picture.fill(palette().color(QPalette::Window));
+        return picture;
+    }
+    // The parent's own surface, then the siblings painted before this circle.
+    picture.fill(parent->palette().color(parent->backgroundRole()));
+    const QRect area = geometry();
+    parent->render(&picture, QPoint(), QRegion(area), QWidget::DrawWindowBackground);
+    for (QObject* child : parent->children()) {
+        if (child == this)
+            break;
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (!sibling || sibling->isWindow() || !sibling->isVisibleTo(parent))
+            continue;
+        const QRect overlap = sibling->geometry() & area;
+        if (!overlap.isEmpty())
+            sibling->render(&picture, overlap.topLeft() - area.topLeft(), QRegion(overlap.translated(-sibling->pos())));
+    }
+    return picture;
+}
+
+void TBoardHighlight::BuildLooks()
+{
+    const QImage beneath = PaintedBeneath();
+    FNormalLook = beneath;
+    TintEllipse(FNormalLook, FRingColor, FNormalStrength, false);
+    FHotLook = beneath;
+    TintEllipse(FHotLook, FRingColor, FHotStrength, true);
+    FLitLook = beneath;
+    TintEllipse(FLitLook, FRingColor, FLitStrength, false);
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent*)
+{
+    if (!FPrepared) {
+        BuildLooks();
+        TBoardImage* board = Board();
+        FMenu = board ? board->Menu() : nullptr;
+        if (board)
+            AddMenuEntry();
+        FPrepared = true;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, CurrentLook());
+}
+
+// ---- The group -------------------------------------------------------------
+
+TBoardImage* TBoardHighlight::Board() const
+{
+    QWidget* parent = parentWidget();
+    return IsClass(parent, "TBoardImage") ? static_cast<TBoardImage*>(parent) : nullptr;
+}
+
+bool TBoardHighlight::SameGroup(const TBoardHighlight* Other) const
+{
+    return Other->FTitle == FTitle && Other->FHighlightType == FHighlightType;
+}
+
+QList<TBoardHighlight*> TBoardHighlight::Group() const
+{
+    QList<TBoardHighlight*> members;
+    if (!Board())
+        return members;
+    for (QObject* child : parentWidget()->children()) {
+        if (IsClass(child, "TBoardHighlight") && SameGroup(static_cast<TBoardHighlight*>(child)))
+            members << static_cast<TBoardHighlight*>(child);
+    }
+    return members;
+}
+
+// ---- Pointer, click and pinning --------------------------------------------
+
+void TBoardHighlight::MouseEnter(bool Relayed)
+{
+    if (FEntered)
+        return;
+    FEntered = true;
+    update();
+    if (FCreatePopup)
+        ShowPopup();
+    if (Relayed)
+        return;
+    // Showing a window may reorder the children; the list taken first still
+    // reaches every member once, and members already entered ignore the call.
+    for (TBoardHighlight* member : Group())
+        member->MouseEnter(true);
+}
+
+void TBoardHighlight::MouseLeave(bool Relayed)
+{
+    if (!FEntered)
+        return;
+    if (FPopup && !FPinned) {
+        if (FPopup->frameGeometry().contains(QCursor::pos())) {
+            // The pointer went onto the window: it stays until the pointer leaves it.
+            FPopup->SetAutoClose(true);
+            PinPopup();
+        } else {
+            FPopup->close();
+        }
+    }
+    if (Relayed)
+        return;
+    for (TBoardHighlight* member : Group())
+        member->MouseLeave(true);
+}
+
+void TBoardHighlight::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    PinPopup();
+}
+
+void TBoardHighlight::PinPopup()
+{
+    if (FPopup && FPopup->isVisible()) {
+        FPinned = true;
+        CheckMenuEntry(true);
+    }
+    for (TBoardHighlight* member : Group()) {
+        // A hidden window cannot be pinned: its entry would carry a check
+        // mark while nothing is shown.
+        if (!member->FPopup || !member->FPopup->isVisible())
+            continue;
+        member->FPinned = true;
+        member->CheckMenuEntry(true);
+        member->FPopup->Focus();
+    }
+}
+
+void TBoardHighlight::SetActiveLook(bool Value, bool Relay)
+{
+    FActive = Value;
+    raise();
+    update();
+    if (!Relay || !Board())
+        return;
+    // Each member handled moves to the end of the children, so the walk
+    // stays on index i and lowers its bound n instead.
+    QWidget* parent = parentWidget();
+    qsizetype i = 0;
+    qsizetype n = parent->children().size();
+    while (i < n && i < parent->children().size()) {
+        QObject* child = parent->children().at(i);
+        if (child != this && IsClass(child, "TBoardHighlight") && SameGroup(static_cast<TBoardHighlight*>(child))) {
+            static_cast<TBoardHighlight*>(child)->SetActiveLook(Value, false);
+            --n;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TBoardHighlight::ClearEntered()
+{
+    FEntered = false;
+    update();
+}
+
+void TBoardHighlight::enterEvent(QEnterEvent*)
+{
+    MouseEnter(false);
+}
+
+void TBoardHighlight::leaveEvent(QEvent*)
+{
+    MouseLeave(false);
+}
+
+void TBoardHighlight::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+}
+
+void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked = FPressed && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (clicked)
+        Click();
+}
+
+void TBoardHighlight::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click starts no click.
+    event->accept();
+}
+
+// ---- The popup window ------------------------------------------------------
+
+void TBoardHighlight::ShowPopup()
+{
+    if (FPopup) {
+        if (FPopup->isHidden())
+            FPinned = false;
+        FPopup->ShowAgain();
+        return;
+    }
+    if (TPopupForm::Find(FCaptionText, FHighlightType))
+        return; // the group's window belongs to another member, which shows it
+    // A panel that already sits in another window stays there.
+    TRadioPanel* panel = FRadioPanel && !FRadioPanel->InPopup() ? FRadioPanel.data() : nullptr;
+    const QPoint place = PopupPlace(panel != nullptr);
+    FPopup = new TPopupForm(this);
+    FPinned = false;
+    FPopup->Build(panel, FCaptionText, FHighlightType, place);
+    FPopup->ShowFirst();
+}
+
+QPoint TBoardHighlight::PopupPlace(bool HasPanel) const
+{
+    const QWidget* parent = parentWidget();
+    const QRect around = parent ? parent->geometry() : QRect();
+    if (!HasPanel)
+        return {around.left(), around.top() + around.height() + 38};
+    if (const TBoardImage* board = Board()) {
+        // The panel's place in the definition, moved as far as the board
+        // image has moved since its first paint.
+        return FRadioPanel->pos() + QPoint(board->x() - board->HomeLeft(), board->y() - board->HomeTop());
+    }
+    return around.topLeft();
+}
+
+void TBoardHighlight::PopupClose(QObject* Sender)
+{
+    CheckMenuEntry(false);
+    if (auto* popup = qobject_cast<TPopupForm*>(Sender))
+        popup->SetAutoClose(false);
+    ClearEntered();
+    for (TBoardHighlight* member : Group())
+        member->ClearEntered();
+}
+
+void TBoardHighlight::DoneButtonClick(QObject*)
+{
+    if (FPopup)
+        FPopup->close();
+}
+
+// ---- Menus -----------------------------------------------------------------
+
+QString TBoardHighlight::KindCaption(THighlightType Kind)
+{
+    switch (Kind) {
+    case htOptions: return "&Options";
+    case htCalibration: return "&Calibration";
+    case htSettings: break;
+    }
+    return "&Settings";
+}
+
+QAction* TBoardHighlight::KindMenuItem() const
+{
+    const QString caption = KindCaption(FHighlightType);
+    for (QAction* item : FMenu->actions()) {
+        if (MenuCaption(item) == caption)
+            return item;
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::AddMenuEntry()
+{
+    if (!FMenu)
+        return;
+    QWidget* owner = FMenu->window();
+    const QList<QAction*> items = FMenu->actions();
+    QMenu* kindMenu = nullptr;
+    if (QAction* kindItem = KindMenuItem()) {
+        kindMenu = kindItem->menu();
+        if (!kindMenu)
+            return;
+        for (const QAction* entry : kindMenu->actions()) {
+            if (MenuCaption(entry) == FTitle)
+                return; // made by the member painted first
+        }
+    } else {
+        const QString caption = KindCaption(FHighlightType);
+        kindMenu = new QMenu(owner);
+        kindMenu->setObjectName(FreeComponentName(owner, QString(caption).remove('&')));
+        SetMenuCaption(kindMenu->menuAction(), caption);
+        const QStringList successors = KindMenuSuccessors(FHighlightType);
+        QAction* before = nullptr;
+        for (QAction* item : items) {
+            if (successors.contains(MenuCaption(item))) {
+                before = item;
+                break;
+            }
+        }
+        FMenu->insertMenu(before, kindMenu);
+    }
+    if (FTitle.isEmpty())
+        return;
+    // A title without letters gives no identifier; its entry gets a plain base name.
+    const QString base = FIdentifierText.isEmpty() ? QString("MenuItem") : FIdentifierText;
+    auto* entry = new QAction(owner);
+    entry->setObjectName(FreeComponentName(owner, base));
+    SetMenuCaption(entry, FTitle);
+    entry->setCheckable(true);
+    entry->setProperty(MakerProperty, QVariant::fromValue(QPointer<QObject>(this)));
+    connect(entry, &QAction::triggered, this, [this, entry](bool checked) {
+        // The check mark mirrors whether the window is pinned; choosing the
+        // entry must not flip it by itself.
+        entry->setChecked(!checked);
+        MenuEntryClick(entry);
+    });
+    kindMenu->addAction(entry);
+}
+
+QAction* TBoardHighlight::GroupEntry() const
+{
+    if (!FMenu)
+        return nullptr;
+    const QString caption = KindCaption(FHighlightType);
+    for (QAction* item : FMenu->actions()) {
+        if (MenuCaption(item) != caption || !item->menu())
+            continue;
+        for (QAction* entry : item->menu()->actions()) {
+            if (MenuCaption(entry) == FTitle)
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::CheckMenuEntry(bool Value)
+{
+    if (QAction* entry = GroupEntry())
+        entry->setChecked(Value);
+}
+
+void TBoardHighlight::MenuEntryClick(QObject* Sender)
+{
+    if (IsClass(Sender, "QAction") && static_cast<QAction*>(Sender)->isChecked()) {
+        if (FPopup) {
+            FPopup->close();
+            return;
+        }
+        if (!Board())
+            return;
+        for (TBoardHighlight* member : Group()) {
+            if (member->FPopup)
+                member->MenuEntryClick(Sender);
+        }
+        return;
+    }
+    MouseEnter(false);
+    PinPopup();
+    MouseLeave(false);
+}
+
+void TBoardHighlight::PreviousButtonClick(QObject*)
+{
+    WalkMenu(-1);
+}
+
+void TBoardHighlight::NextButtonClick(QObject*)
+{
+    WalkMenu(1);
+}
+
+void TBoardHighlight::WalkMenu(int Step)
+{
+    if (!FMenu)
+        return;
+    const QString caption = KindCaption(FHighlightType);
+    for (QAction* item : FMenu->actions()) {
+        if (MenuCaption(item) != caption || !item->menu())
+            continue;
+        const QList<QAction*> entries = item->menu()->actions();
+        const qsizetype count = entries.size();
+        for (qsizetype j = 0; j < count; ++j) {
+            if (MenuCaption(entries[j]) != FTitle)
+                continue;
+            if (FPopup)
+                FPopup->close();
+            // Items that no circle made (separators, others' commands) are
+            // passed over; at worst the walk comes back to this group.
+            for (qsizetype k = 1; k <= count; ++k) {
+                if (TBoardHighlight* maker = MakerOf(entries[((j + Step * k) % count + count) % count])) {
+                    maker->MenuEntryClick(this);
+                    return;
+                }
+            }
+            return;
+        }
+    }
+}

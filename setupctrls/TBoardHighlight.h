@@ -1,0 +1,148 @@
+#pragma once
+
+#include "Colors.h"
+#include "NotifyEvent.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QMenuBar;
+class TBoardImage;
+class TPopupForm;
+class TRadioPanel;
+
+// The kind of a highlight circle: its colour, the strengths of its looks and
+// the top-level menu its group is listed in.
+enum THighlightType : quint8 { htOptions = 0, htSettings = 1, htCalibration = 2 };
+
+// A soft-edged coloured ring over a jumper block of the board photograph.
+// Circles on one board image with the same Title and HighlightType form a
+// group: they light up together, share one popup window (which shows the
+// group's explanation panel) and one entry in the main window's menu.
+//
+// The circle paints one of three looks, built once at its first paint from
+// what the board image shows beneath it: normal, lit (pointer entered or
+// popup active) and hot (both).
+class TBoardHighlight : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+
+public:
+    explicit TBoardHighlight(QWidget* parent = nullptr);
+    ~TBoardHighlight() override;
+
+    // True: entering the circle opens the group's popup window. False: it only
+    // lights the group; another member has to open the window.
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool Value) { FCreatePopup = Value; }
+    // Changing the kind after the first paint keeps the colour on screen but
+    // changes the group and the menu the circle belongs to.
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType Value);
+    // The explanation panel shown in the popup window. A panel already used by
+    // a circle of another group is refused silently.
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    void SetRadioPanel(TRadioPanel* Value);
+    // Menu caption, "&" marking the accelerator.
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& Value);
+
+    // Title without its "&" signs: the popup window's caption.
+    const QString& CaptionText() const { return FCaptionText; }
+    // Title made into an identifier: the base of the menu entry's name.
+    const QString& IdentifierText() const { return FIdentifierText; }
+
+    // Fired by a click, before the popup is pinned.
+    TNotifyEvent OnClick;
+
+    // The pointer entered or left the circle; `Relayed` when a member of the
+    // group passes the notification on.
+    void MouseEnter(bool Relayed);
+    void MouseLeave(bool Relayed);
+    // A left-button click on the circle: OnClick, then PinPopup.
+    void Click();
+    // Pins the group's popup window and gives it the focus.
+    void PinPopup();
+    // The group's popup window became active (Value True) or stopped being so.
+    void SetActiveLook(bool Value, bool Relay);
+    // The group's popup window closed: the circle goes dark.
+    void ClearEntered();
+
+    // Creates the popup window, or shows it again.
+    void ShowPopup();
+    // Close handler of the popup window, run before it hides.
+    void PopupClose(QObject* Sender);
+    void DoneButtonClick(QObject* Sender);
+
+    // Lists the circle's group in the menu of its kind.
+    void AddMenuEntry();
+    // Sets or clears the check mark of the group's menu entry.
+    void CheckMenuEntry(bool Value);
+    // Click handler of the group's menu entry: opens and pins the popup, or
+    // closes it when the entry carries its check mark.
+    void MenuEntryClick(QObject* Sender);
+    // Walk to the previous or next group in menu order, with wrap-around.
+    void PreviousButtonClick(QObject* Sender);
+    void NextButtonClick(QObject* Sender);
+
+    // Tints the ellipse inscribed in `picture`: a disc inside 0.77 of the
+    // radius, a ring peaking at 0.875, pixels on or outside the rim unchanged;
+    // `WhiteCore` adds a white line at the ring's peak.
+    static void TintEllipse(QImage& picture, TColor Ring, float Strength, bool WhiteCore);
+    // The menu caption of a kind ("&Settings", ...).
+    static QString KindCaption(THighlightType Kind);
+
+    TPopupForm* Popup() const { return FPopup; }
+    bool Entered() const { return FEntered; }
+    bool Active() const { return FActive; }
+    bool Pinned() const { return FPinned; }
+    // The look currently shown (valid after the first paint).
+    const QImage& CurrentLook() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void BuildLooks();
+    QImage PaintedBeneath() const;
+    // The parent when it is exactly a board image, otherwise null.
+    TBoardImage* Board() const;
+    bool SameGroup(const TBoardHighlight* Other) const;
+    // The members of the group in child order, this circle included; empty
+    // when the parent is not a board image.
+    QList<TBoardHighlight*> Group() const;
+    QPoint PopupPlace(bool HasPanel) const;
+    QAction* KindMenuItem() const;
+    QAction* GroupEntry() const;
+    void WalkMenu(int Step);
+
+    QImage FNormalLook;
+    QImage FHotLook;
+    QImage FLitLook;
+    float FNormalStrength = 0.5f;
+    float FHotStrength = 1.0f;
+    float FLitStrength = 0.75f;
+    TColor FRingColor = 0;
+    THighlightType FHighlightType = htOptions;
+    bool FEntered = false;
+    QPointer<TPopupForm> FPopup;
+    QString FTitle;
+    QString FCaptionText;
+    QString FIdentifierText;
+    QPointer<QMenuBar> FMenu;
+    bool FPrepared = false;
+    bool FCreatePopup = true;
+    bool FPinned = false;
+    QPointer<TRadioPanel> FRadioPanel;
+    bool FActive = false;
+    bool FPressed = false;
+};

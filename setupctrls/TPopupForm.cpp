@@ -1,0 +1,238 @@
+#include "TPopupForm.h"
+
+#include "Anchors.h"
+#include "TBoardHighlight.h"
+#include "TRadioPanel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+// The frame (borders and caption bar) around the client area of a shown window.
+QMargins FrameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Moves [start, start + length) into [low, high): first so that it does not
+// start before `low`, otherwise so that it does not end after `high`.
+int KeepWithin(int start, int length, int low, int high)
+{
+    if (start < low)
+        return low;
+    if (start + length > high)
+        return high - length;
+    return start;
+}
+
+} // namespace
+
+TPopupForm::TPopupForm(TBoardHighlight* Owner)
+    : QWidget(Owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint)
+    , FOwner(Owner)
+{
+    // The window takes the main window's font, as its controls expect.
+    setAttribute(Qt::WA_WindowPropagation);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        auto* popup = qobject_cast<TPopupForm*>(window);
+        if (popup && popup->windowTitle() == Caption && popup->FTag == Tag)
+            return popup;
+    }
+    return nullptr;
+}
+
+void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place)
+{
+    const QMargins frame = Frame();
+    int memoHeight = 58;
+    if (Panel) {
+        memoHeight = Panel->MemoHeight();
+        OnActivate = Panel->OnActivate;
+        OnDeactivate = Panel->OnDeactivate;
+        FBaseClient = QSize(Panel->width(), Panel->height() + memoHeight + BelowPanel);
+        resize(FBaseClient);
+        TakePanel(Panel);
+    }
+    setWindowTitle(Caption);
+    SizeOuter(frame);
+    FTag = Tag;
+    move(Place);
+    BuildControls(memoHeight);
+    if (FPanel)
+        StatusMemo->setPlainText(FPanel->Lines().join('\n'));
+    KeepOnScreen(frame);
+}
+
+void TPopupForm::TakePanel(TRadioPanel* Panel)
+{
+    FPanel = Panel;
+    Panel->setParent(this);
+    Panel->move(0, 0);
+    Panel->show();
+    SetAnchors(Panel, Panel->FinalAnchors());
+    Panel->SetInPopup(true);
+}
+
+void TPopupForm::SizeOuter(QMargins Frame)
+{
+    // A window without a panel has a fixed outer size; one with a panel is
+    // sized on its client area. Either way it is at least the minimum outer
+    // size, and the user can enlarge it but not make it smaller.
+    const QSize outer = FBaseClient.isValid() ? FBaseClient.grownBy(Frame) : BareOuterSize;
+    FMinimumOuter = outer.expandedTo(MinimumOuterSize);
+    FAppliedFrame = Frame;
+    const QSize client = FMinimumOuter.shrunkBy(Frame);
+    setMinimumSize(client);
+    resize(client);
+}
+
+void TPopupForm::BuildControls(int MemoHeight)
+{
+    const int cw = width();
+    const int ch = height();
+
+    PopupStatus = new QStatusBar(this);
+    PopupStatus->setObjectName("PopupStatus");
+    PopupStatus->setGeometry(0, ch - 19, cw, 19);
+    PopupStatus->addWidget(new QLabel(PopupStatus), 1);
+    SetAnchors(PopupStatus, akLeft | akRight | akBottom);
+
+    PreviousButton = AddButton("PreviousButton", "Previous", 6, &TBoardHighlight::PreviousButtonClick);
+    SetAnchors(PreviousButton, akLeft | akBottom);
+    NextButton = AddButton("NextButton", "Next", (cw - 58) / 2, &TBoardHighlight::NextButtonClick);
+    SetAnchors(NextButton, akBottom);
+    DoneButton = AddButton("DoneButton", "Done", cw - 64, &TBoardHighlight::DoneButtonClick);
+    SetAnchors(DoneButton, akRight | akBottom);
+
+    StatusMemo = new QPlainTextEdit(this);
+    StatusMemo->setObjectName("StatusMemo");
+    StatusMemo->setGeometry(6, ch - 50 - MemoHeight, cw - 12, MemoHeight);
+    StatusMemo->setReadOnly(true);
+    StatusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StatusMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StatusMemo->clear();
+    SetAnchors(StatusMemo, akLeft | akTop | akRight | akBottom);
+}
+
+QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left,
+                                   void (TBoardHighlight::*Handler)(QObject*))
+{
+    auto* button = new QPushButton(Caption, this);
+    button->setObjectName(Name);
+    button->setGeometry(Left, height() - 44, 58, 25);
+    connect(button, &QPushButton::clicked, this, [this, button, Handler] {
+        if (FOwner)
+            (FOwner.data()->*Handler)(button);
+    });
+    return button;
+}
+
+void TPopupForm::KeepOnScreen(QMargins Frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = size().grownBy(Frame);
+    move(KeepWithin(x(), outer.width(), screen.left(), screen.left() + screen.width()),
+         KeepWithin(y(), outer.height(), screen.top(), screen.top() + screen.height()));
+}
+
+QMargins TPopupForm::Frame() const
+{
+    // Before the window manager has framed this window, the main window's
+    // frame is the best guess of its frame.
+    if (testAttribute(Qt::WA_WState_Created) && isVisible())
+        return FrameOf(this);
+    return FOwner ? FrameOf(FOwner->window()) : QMargins();
+}
+
+void TPopupForm::FollowFrame()
+{
+    // Once shown, the real frame is known: the outer size and the place on
+    // the screen are set again from it if the guess was wrong.
+    if (FFrameSettled || !isVisible())
+        return;
+    const QMargins frame = FrameOf(this);
+    if (frame.isNull())
+        return;
+    FFrameSettled = true;
+    if (frame == FAppliedFrame)
+        return;
+    SizeOuter(frame);
+    KeepOnScreen(frame);
+}
+
+void TPopupForm::ShowFirst()
+{
+    show();
+    Focus();
+    QWidget* target = FPanel ? static_cast<QWidget*>(FPanel.data()) : DoneButton;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void TPopupForm::ShowAgain()
+{
+    show();
+    Focus();
+}
+
+void TPopupForm::Focus()
+{
+    raise();
+    activateWindow();
+}
+
+void TPopupForm::PointerLeft()
+{
+    if (FAutoClose && !frameGeometry().contains(QCursor::pos()))
+        close();
+}
+
+bool TPopupForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate: {
+        const bool active = event->type() == QEvent::WindowActivate;
+        if (FOwner)
+            FOwner->SetActiveLook(active, true);
+        const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
+        if (handler)
+            handler(this);
+        break;
+    }
+    case QEvent::Leave:
+        PointerLeft();
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        FollowFrame();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TPopupForm::closeEvent(QCloseEvent* event)
+{
+    if (FOwner)
+        FOwner->PopupClose(this);
+    event->accept();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "NotifyEvent.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class TBoardHighlight;
+class TRadioPanel;
+
+// The popup window of a highlight group: a small stay-on-top tool window with
+// the group's explanation panel, its text, the buttons "Previous", "Next" and
+// "Done" and a status strip. Built once by the circle that owns it, hidden
+// when closed and shown again on request.
+class TPopupForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Smallest outer size of a popup window, and the outer size of one
+    // without a panel.
+    static constexpr QSize MinimumOuterSize{194, 122};
+    static constexpr QSize BareOuterSize{194, 141};
+    // Client height below the panel besides the text box: gap, buttons,
+    // gaps and status strip.
+    static constexpr int BelowPanel = 51;
+
+    explicit TPopupForm(TBoardHighlight* Owner);
+
+    // The group's window, found by its caption and tag among the
+    // application's windows; null when there is none.
+    static TPopupForm* Find(const QString& Caption, int Tag);
+
+    // Builds the window's contents around `Panel` (may be null), which it
+    // takes over for good, and places it at `Place` on the primary screen.
+    void Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place);
+    // Shows the window the first time, the panel (or "Done") getting the focus.
+    void ShowFirst();
+    // Shows the hidden window again where it was left, or brings it to the front.
+    void ShowAgain();
+    // Activates the window so that it takes the keyboard input.
+    void Focus();
+
+    TBoardHighlight* OwnerHighlight() const { return FOwner; }
+    // Forgets the owner; the window then no longer reports to it.
+    void DetachOwner() { FOwner = nullptr; }
+    int Tag() const { return FTag; }
+    // While set, the window closes as soon as the pointer leaves its outer rectangle.
+    bool AutoClose() const { return FAutoClose; }
+    void SetAutoClose(bool Value) { FAutoClose = Value; }
+    // The smallest outer size the user can give the window.
+    QSize MinimumOuter() const { return FMinimumOuter; }
+
+    QStatusBar* PopupStatus = nullptr;
+    QPushButton* PreviousButton = nullptr;
+    QPushButton* NextButton = nullptr;
+    QPushButton* DoneButton = nullptr;
+    QPlainTextEdit* StatusMemo = nullptr;
+
+    // Run when the window gains or loses the focus to another window.
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void TakePanel(TRadioPanel* Panel);
+    void SizeOuter(QMargins Frame);
+    void BuildControls(int MemoHeight);
+    QPushButton* AddButton(const char* Name, const char* Caption, int Left,
+                           void (TBoardHighlight::*Handler)(QObject*));
+    void KeepOnScreen(QMargins Frame);
+    QMargins Frame() const;
+    void FollowFrame();
+    void PointerLeft();
+
+    QPointer<TBoardHighlight> FOwner;
+    QPointer<TRadioPanel> FPanel;
+    bool FAutoClose = false;
+    int FTag = 0;
+    // Client size asked for by the panel; invalid for a window without one.
+    QSize FBaseClient;
+    QSize FMinimumOuter;
+    QMargins FAppliedFrame;
+    bool FFrameSettled = false;
+};
