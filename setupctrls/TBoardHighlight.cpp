@@ -127,6 +127,16 @@ void TBoardHighlight::SetTitle(const QString& Value)
     FIdentifierText = IdentifierOf(Value);
 }
 
+TRadioPanel* TBoardHighlight::RadioPanel() const
+{
+    return FRadioPanel;
+}
+
+TPopupForm* TBoardHighlight::Popup() const
+{
+    return FPopup;
+}
+
 void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
 {
     if (Value == FRadioPanel)

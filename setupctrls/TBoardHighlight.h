@@ -45,7 +45,7 @@ public:
     void SetHighlightType(THighlightType Value);
     // The explanation panel shown in the popup window. A panel already used by
     // a circle of another group is refused silently.
-    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    TRadioPanel* RadioPanel() const;
     void SetRadioPanel(TRadioPanel* Value);
     // Menu caption, "&" marking the accelerator.
     const QString& Title() const { return FTitle; }
@@ -96,7 +96,7 @@ public:
     // The menu caption of a kind ("&Settings", ...).
     static QString KindCaption(THighlightType Kind);
 
-    TPopupForm* Popup() const { return FPopup; }
+    TPopupForm* Popup() const;
     bool Entered() const { return FEntered; }
     bool Active() const { return FActive; }
     bool Pinned() const { return FPinned; }
