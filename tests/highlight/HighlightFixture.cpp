@@ -19,8 +19,8 @@ FixtureBoard::FixtureBoard()
     MainMenu1->addMenu("&File")->setObjectName("File1");
     MainMenu1->addMenu("&Help")->setObjectName("Help1");
 
-    AlphaPanel = AddPanel("AlphaPanel", QRect(300, 200, 150, 60), 58, {"First line", "", "Third line"});
-    BetaPanel = AddPanel("BetaPanel", QRect(250, 100, 240, 90), 40, {"Beta text"});
+    AlphaPanel = AddPanel("AlphaPanel", QRect(450, 200, 150, 60), 58, {"First line", "", "Third line"});
+    BetaPanel = AddPanel("BetaPanel", QRect(430, 100, 240, 90), 40, {"Beta text"});
 
     BoardImage1 = new TBoardImage(Client);
     BoardImage1->setObjectName("BoardImage1");
@@ -35,6 +35,9 @@ FixtureBoard::FixtureBoard()
     Beta = AddCircle("Beta", QRect(100, 20, 33, 33), "&Beta Two", htSettings, BetaPanel);
     AlphaOption = AddCircle("AlphaOption", QRect(20, 80, 17, 17), "&Alpha", htOptions, nullptr);
     BoardImage1->SetFirst(AlphaA);
+    // The popup windows open beside this window: where windows overlap, the
+    // offscreen platform does not know which one is on top.
+    move(0, 0);
     resize(400, 300);
 }
 

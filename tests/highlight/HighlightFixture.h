@@ -44,7 +44,8 @@ public:
     TBoardHighlight* AlphaOption = nullptr;
 };
 
-// Moves the pointer to `global` as a user would, and lets the events arrive.
+// Moves the pointer to `global` as a user would, and lets the events arrive:
+// the platform sends the windows and widgets their enter and leave events.
 void MovePointer(QPoint global);
 
 // Centre of `widget` on the screen.
