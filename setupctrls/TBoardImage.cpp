@@ -1,5 +1,7 @@
 #include "TBoardImage.h"
 
+#include "TBoardHighlight.h"
+
 #include <QPainter>
 #include <QScopeGuard>
 
@@ -99,6 +101,15 @@ void TBoardImage::UpdateOpaqueMark()
     const TJpegGraphic* graphic = picture_->Graphic();
     const bool covers = graphic && (stretch_ || (graphic->Width() >= width() && graphic->Height() >= height()));
     setAttribute(Qt::WA_OpaquePaintEvent, covers && !graphic->Transparent());
+}
+
+void TBoardImage::BoardStart()
+{
+    if (!first_)
+        return;
+    first_->MouseEnter(false);
+    first_->Click();
+    first_->MouseLeave(false);
 }
 
 void TBoardImage::CenterInWindow()

@@ -77,6 +77,11 @@ public:
     // the picture; runs after every change of the picture and of the flags.
     void PictureChanged(QObject* Sender);
 
+    // The start request (sent by the help window's Start button): enters,
+    // clicks and leaves the First circle, so that its popup opens pinned and
+    // focused. Nothing happens when First is not set.
+    void BoardStart();
+
     // The answer to a palette query: displays here have no colour palettes, so
     // there is never a new palette to realise.
     bool PaletteChanged() const { return false; }

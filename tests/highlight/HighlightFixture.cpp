@@ -1,5 +1,6 @@
 #include "HighlightFixture.h"
 
+#include "JpegEncoder.h"
 #include "MenuCaption.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
@@ -27,7 +28,7 @@ FixtureBoard::FixtureBoard()
     BoardImage1->move(10, 10);
     QImage picture(200, 150, QImage::Format_RGB32);
     picture.fill(PictureColour);
-    BoardImage1->SetPictureImage(picture);
+    BoardImage1->Picture()->LoadFromData(EncodeJpeg(picture, {100, false, 96}));
     BoardImage1->SetMenu(MainMenu1);
 
     AlphaA = AddCircle("AlphaA", QRect(20, 20, 17, 17), "&Alpha", htSettings, AlphaPanel);

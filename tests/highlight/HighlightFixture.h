@@ -12,8 +12,8 @@ class QMenuBar;
 class TBoardImage;
 class TRadioPanel;
 
-// Colour of the plain test picture.
-inline constexpr QRgb PictureColour = qRgb(98, 0, 97);
+// Colour of the plain test picture; it comes through the JPEG encoding unchanged.
+inline constexpr QRgb PictureColour = qRgb(97, 97, 97);
 
 class FixtureBoard : public QMainWindow
 {

@@ -103,29 +103,31 @@ private slots:
         QCOMPARE(Tinted(QSize(1, 20), QPoint(0, 10), qRgb(1, 2, 3), Yellow, 1.0f, true), qRgb(1, 2, 3));
     }
 
-    // The circle shows its looks over the picture beneath it: normal at first,
-    // lit when entered, hot while its popup window is also active.
+    // The circle shows its looks over the grey picture (97, 97, 97) beneath it:
+    // normal at first, lit when entered, hot while its popup window is also
+    // active. At the ring's peak the normal look gives blue 48.5 -> 48.
     void looksFollowEnteredAndActiveMarks()
     {
         FixtureBoard board;
         board.ShowAndPaint();
         TBoardHighlight* circle = board.AlphaA;
-        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(111, 20, 89));
-        QCOMPARE(Shown(circle, QPoint(1, 8)), qRgb(176, 128, 48));
+        QCOMPARE(board.BoardImage1->Picture()->Graphic()->Image().pixel(0, 0), PictureColour);
+        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(110, 110, 89));
+        QCOMPARE(Shown(circle, QPoint(1, 8)), qRgb(176, 176, 48));
         QCOMPARE(Shown(circle, QPoint(0, 0)), PictureColour);
 
         circle->SetCreatePopup(false);
         circle->MouseEnter(true); // entered, no window active
-        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(117, 31, 85));
-        QCOMPARE(Shown(circle, QPoint(1, 8)), qRgb(216, 191, 24));
+        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(116, 116, 85));
+        QCOMPARE(Shown(circle, QPoint(1, 8)), qRgb(216, 216, 24));
 
         circle->SetActiveLook(true, false);
-        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(123, 41, 81));
+        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(122, 122, 81));
         QCOMPARE(Shown(circle, QPoint(1, 8)), qRgb(255, 255, 255));
         QCOMPARE(Shown(circle, QPoint(16, 16)), PictureColour);
 
         circle->ClearEntered();
-        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(117, 31, 85));
+        QCOMPARE(Shown(circle, QPoint(8, 8)), qRgb(116, 116, 85));
     }
 
     // A circle painted later takes what the board shows, including the
@@ -136,9 +138,9 @@ private slots:
         TBoardHighlight* over = board.AddCircle("Over", QRect(20 - 8, 20, 17, 17), "&Over", htSettings, nullptr);
         board.ShowAndPaint();
         // Pixel (1, 8) of AlphaA is pixel (9, 8) of Over: the ring's peak of
-        // the normal look, tinted again by Over's inner disc.
-        const QRgb beneath = qRgb(176, 128, 48);
-        QCOMPARE(over->CurrentLook().pixel(9, 8), Tinted(QSize(17, 17), QPoint(8, 8), beneath, Yellow, 0.5f, false));
+        // AlphaA's normal look, (176, 176, 48), tinted again by Over's inner
+        // disc (t = 0.08).
+        QCOMPARE(over->CurrentLook().pixel(9, 8), qRgb(182, 182, 44));
         QCOMPARE(Shown(over, QPoint(9, 8)), over->CurrentLook().pixel(9, 8));
         QCOMPARE(over->CurrentLook().pixel(0, 0), PictureColour);
     }
@@ -149,7 +151,7 @@ private slots:
         board.ShowAndPaint();
         board.AlphaA->SetHighlightType(htOptions);
         board.grab();
-        QCOMPARE(Shown(board.AlphaA, QPoint(8, 8)), qRgb(111, 20, 89));
+        QCOMPARE(Shown(board.AlphaA, QPoint(8, 8)), qRgb(110, 110, 89));
     }
 
     // Moving the pointer onto one circle lights every circle of its group,
@@ -165,7 +167,7 @@ private slots:
         QVERIFY(!board.AlphaOption->Entered()); // same title, another kind
         // The group's window is active, so both circles show the hot look.
         QTRY_VERIFY(board.AlphaA->Active() && board.AlphaB->Active());
-        QCOMPARE(Shown(board.AlphaA, QPoint(8, 8)), qRgb(123, 41, 81));
+        QCOMPARE(Shown(board.AlphaA, QPoint(8, 8)), qRgb(122, 122, 81));
         QVERIFY(!board.Beta->Active());
     }
 
