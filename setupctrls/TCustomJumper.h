@@ -38,6 +38,8 @@ public:
 
     // Fired at the end of every click, after the state has changed.
     TNotifyEvent OnClick;
+    // A free number for the owner's use (the protocol jumpers carry their index).
+    int Tag = 0;
 
     // The picture as last painted, turned as it is shown.
     const QImage& DisplayPicture() const { return FDisplay; }

@@ -1,6 +1,7 @@
 #include "TRadioPanel.h"
 
 #include "ClassName.h"
+#include "FocusEntry.h"
 #include "TTwoJumper.h"
 
 #include <QPainter>
@@ -11,6 +12,10 @@ TRadioPanel::TRadioPanel(QWidget* parent)
     SetBevelOuter(bvNone);
     resize(194, 100);
     setVisible(false);
+    WatchFocusEntry(this, [this] {
+        if (OnEnter)
+            OnEnter(this);
+    });
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors Value)

@@ -61,6 +61,9 @@ public:
     // Handed to the popup window as its activation and deactivation handlers.
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // Fired when the focus moves into the panel from a control outside it; not
+    // when its window is merely activated again.
+    TNotifyEvent OnEnter;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

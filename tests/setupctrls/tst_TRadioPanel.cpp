@@ -6,6 +6,8 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -208,6 +210,27 @@ private slots:
         QCOMPARE(radioChanges, 1);
         QVERIFY(b->Closed());
         QVERIFY(!a->Closed());
+    }
+
+    void enterFiresWhenTheFocusComesFromOutside()
+    {
+        auto* selector = new QComboBox(panel);
+        auto* outside = new QLineEdit(host);
+        outside->move(250, 150);
+        QList<QObject*> senders;
+        panel->OnEnter = [&senders](QObject* sender) { senders << sender; };
+        outside->setFocus();
+        ShowPanel();
+        host->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+
+        QTest::mouseClick(selector, Qt::LeftButton);
+        QTRY_COMPARE(senders, QList<QObject*>({panel}));
+        QTest::mouseClick(outside, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), outside);
+        QCOMPARE(senders.size(), 1);
+        selector->setFocus(Qt::TabFocusReason);
+        QCOMPARE(senders.size(), 2);
     }
 };
 
