@@ -1,6 +1,9 @@
 #include "TMainForm.h"
 
 #include "TBoardImage.h"
+#include "THelpForm.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +35,8 @@ TMainForm::TMainForm(QWidget* parent)
 
     CreateMenus();
     CreateBoardImage(client);
+    CreateSupporter();
+    OnActivate = [this](QObject* Sender) { FormActivate(Sender); };
     PlaceRestored();
     MainForm = this;
 }
@@ -65,6 +70,51 @@ void TMainForm::CreateMenus()
     Howtousethisprogram1->setObjectName("Howtousethisprogram1");
     TechnicalSupport1 = Help1->addAction("&Technical Support");
     TechnicalSupport1->setObjectName("TechnicalSupport1");
+    connect(Howtousethisprogram1, &QAction::triggered, this,
+            [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
+    connect(TechnicalSupport1, &QAction::triggered, this,
+            [this] { TechnicalSupport1Click(TechnicalSupport1); });
+}
+
+void TMainForm::CreateSupporter()
+{
+    SetSup = new TSetupSupporter(this);
+    SetSup->setObjectName("SetSup");
+    SetSup->SetCompanyName("Pelmora");
+    SetSup->SetCardNameA("VX-2420");
+    SetSup->SetCallHow("between 8 am and 5 pm Pacific Time at (800) 555-0142");
+    SetSup->SetMultiPort(true);
+    SetSup->SetChannels(2);
+    SetSup->SetChangeButtons(true);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && OnActivate) {
+        // A copy: the handler may remove itself while it runs.
+        const TNotifyEvent handler = OnActivate;
+        handler(this);
+    }
+    return handled;
+}
+
+void TMainForm::FormActivate(QObject*)
+{
+    SetSup->SetupSupport();
+    OnActivate = nullptr;
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject*)
+{
+    if (QWidget* help = SetSup->HelpForm())
+        help->setVisible(true);
+}
+
+void TMainForm::TechnicalSupport1Click(QObject*)
+{
+    if (QWidget* tech = SetSup->TechForm())
+        tech->setVisible(true);
 }
 
 void TMainForm::CreateBoardImage(QWidget* client)

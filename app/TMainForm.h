@@ -1,10 +1,13 @@
 #pragma once
 
+#include "NotifyEvent.h"
+
 #include <QMainWindow>
 
 class QAction;
 class QMenu;
 class TBoardImage;
+class TSetupSupporter;
 
 // The main window of the card's setup program.
 class TMainForm : public QMainWindow
@@ -28,9 +31,19 @@ public:
     // The photograph of the card, which holds the highlight circles.
     TBoardImage* BoardImage1 = nullptr;
 
+    // The supporter: title, help and support windows.
+    TSetupSupporter* SetSup = nullptr;
+
+    // Runs each time the window becomes the active window.
+    TNotifyEvent OnActivate;
+
     void Exit2Click(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void Howtousethisprogram1Click(QObject* Sender);
+    void TechnicalSupport1Click(QObject* Sender);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -38,6 +51,7 @@ private:
     void UseWindowFont();
     void CreateMenus();
     void CreateBoardImage(QWidget* client);
+    void CreateSupporter();
     void PlaceRestored();
 
     bool restoredPlaced_ = false;

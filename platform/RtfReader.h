@@ -1,0 +1,20 @@
+#pragma once
+// A small reader for the part of RTF that the program's own documents use:
+// font table, colour table, bold (\b, \b0), font size (\fs, half points),
+// font (\f, \deff), colour index (\cf), paragraphs (\par), \emdash, Unicode
+// characters (\u with \uc fallback skipping), ANSI escapes (\'hh, code page
+// 1252) and groups. Every other control word is ignored, and destinations
+// marked with \* are skipped with everything in them.
+//
+// Malformed input is read as far as it makes sense: a surplus closing brace
+// is ignored, unclosed groups end with the text, a truncated control word is
+// dropped, numbers beyond range leave the setting unchanged, and nesting
+// deeper than the reader keeps track of shares the formatting of the deepest
+// group it tracks. Reading always ends after one pass over the text.
+
+#include <QString>
+
+class QTextDocument;
+
+// Replaces the content of `document` with the RTF text `rtf`.
+void ReadRtf(const QString& rtf, QTextDocument* document);

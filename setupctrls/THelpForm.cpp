@@ -1,0 +1,108 @@
+#include "THelpForm.h"
+
+#include "Anchors.h"
+#include "ButtonKeys.h"
+#include "FormLayout.h"
+#include "RtfReader.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QSize NewWindowSize(320, 240);
+const QColor HelpBackground(0xDD, 0xDD, 0xDD);
+
+} // namespace
+
+THelpForm::THelpForm(QWidget* owner, const QString& document)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("HelpForm");
+    setWindowTitle("Instructions for Settings utility");
+    resize(NewWindowSize);
+    CreateControls(document);
+    SizeWindow();
+}
+
+void THelpForm::CreateControls(const QString& document)
+{
+    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel->setObjectName("HelpLabel");
+    HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font = HelpLabel->font();
+    font.setFamilies({"Verdana"});
+    font.setPointSize(12);
+    font.setBold(true);
+    HelpLabel->setFont(font);
+
+    HelpRich = new QTextEdit(this);
+    HelpRich->setObjectName("HelpRich");
+    HelpRich->setGeometry(0, 24, 305, 73);
+    HelpRich->setReadOnly(true);
+    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = HelpRich->palette();
+    palette.setColor(QPalette::Base, HelpBackground);
+    HelpRich->setPalette(palette);
+    ReadRtf(document, HelpRich->document());
+
+    StartButton = new QPushButton("Start", this);
+    StartButton->setObjectName("StartButton");
+    StartButton->setGeometry(0, 105, 173, 25);
+    SetDefaultButton(StartButton);
+    SetCancelButton(StartButton);
+    setTabOrder(StartButton, HelpRich);
+    StartButton->setFocus();
+    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+}
+
+void THelpForm::SizeWindow()
+{
+    resize(HelpRich->width(), height());
+    AlignTop(HelpLabel);
+    FitToControls(this);
+    resize(width(), height() + 8);
+    SetAnchors(HelpRich, akLeft | akTop | akRight | akBottom);
+    StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
+    SetAnchors(StartButton, akBottom);
+    resize(ScaledClientSize(size(), QGuiApplication::primaryScreen()->geometry().size()));
+}
+
+QSize THelpForm::ScaledClientSize(QSize client, QSize screen)
+{
+    const double k = std::max(1.0, std::min(screen.height() / 450.0, screen.width() / 800.0));
+    // Halves round to the even neighbour, as everywhere in the program's arithmetic.
+    return QSize(int(std::nearbyint(client.width() * k)), int(std::nearbyint(client.height() * k)));
+}
+
+void THelpForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        CentreOverOwner();
+    }
+}
+
+void THelpForm::CentreOverOwner()
+{
+    QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    // Not framed yet: take the owner's frame as the measure of ours.
+    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
+    const QSize outer = size() + frame;
+    const QPoint centre = owner->frameGeometry().center();
+    move(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+}
+
+void THelpForm::StartButtonClick(QObject*)
+{
+    hide();
+}

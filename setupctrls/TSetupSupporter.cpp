@@ -1,0 +1,334 @@
+#include "TSetupSupporter.h"
+
+#include "EOutOfResources.h"
+#include "FormLayout.h"
+#include "LLQELDRV.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int TimerPeriodMs = 100;
+const QString CRLF = QStringLiteral("\r\n");
+
+QMessageBox::StandardButton RunModally(QMessageBox& box)
+{
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+TSetupSupporter::TSetupSupporter(QWidget* owner)
+    : QObject(owner), AskUser(RunModally), owner_(owner), timer_(new QTimer(this))
+{
+    timer_->setObjectName("Timer");
+    connect(timer_, &QTimer::timeout, this, &TSetupSupporter::TimerTick);
+}
+
+TSetupSupporter::~TSetupSupporter()
+{
+    // Stopping here, not through UpdateTimer: a pending help window must not
+    // start a timer on the way out.
+    calibrating_ = false;
+    timer_->stop();
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent value)
+{
+    onBeginCalib_ = std::move(value);
+    UpdateTimer();
+}
+
+QString TSetupSupporter::CardName() const
+{
+    return useCardNameB_ ? cardNameB_ : cardNameA_;
+}
+
+QString TSetupSupporter::HelpDocument() const
+{
+    const QString card = CardName();
+    QString document =
+        R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
+        R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)" + CRLF;
+    document += R"({\b )" + companyName_ + " " + card;
+    if (bSeries_)
+        document += " Series";
+    document += R"( Settings Program}\par\par\fs24)" + CRLF;
+    document += R"(This program will help you configure the option jumpers and settings associated )"
+                R"(with this product. You should have the product in-hand when first using this )"
+                R"(program.\par\par)" + CRLF;
+    document += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
+                R"(switches.\par\par)" + CRLF;
+    document += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
+                R"(standard and optional features of the product family.\par\par)" + CRLF;
+    document += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that )"
+                R"(require actually controlling the hardware device. Run this settings program )"
+                R"(again once the card is installed. )";
+    document += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this )"
+                R"(program, then perform the {\cf3 calibration circles}.\par\par)" + CRLF;
+    document += R"(Mouse over the highlight circles to see configuration or information popups for )"
+                R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle )"
+                R"(to make its popup remain on-screen. )";
+    document += R"(You can have all or as many of these popups onscreen at the same time as you )"
+                R"(desire.\par\par)" + CRLF;
+    if (multiPort_) {
+        document += R"({\fs32\b Note:} Make sure to set the jumpers for each option group )"
+                    R"(\emdash  the configuration options for each port are handled identically; )";
+        document += R"(this program only shows the setup once, but you need to perform this setup )"
+                    R"(for each group of options on your device.\par\par)" + CRLF;
+    }
+    if (onGetCardString_) {
+        document += "To see a list of " + card + R"( cards installed, click "Display )" + card
+                    + R"( Cards Installed" under the File menu.\par\par)" + CRLF;
+    }
+    document += "}";
+    return document;
+}
+
+QString TSetupSupporter::SupportText() const
+{
+    return "There are several ways to get technical support. First and fastest is to skim the "
+           "relevant sections of the manual. However, some questions require personal "
+           "assistance, and " + companyName_ + " stands ready to provide that help. You can call "
+           "us " + callHow_ + " for any of your product questions." + CRLF + CRLF
+           + "In order to provide the best and fastest support possible, we ask that you be at "
+             "your computer when you call, and have the " + companyName_
+           + " product manual and Software Master CD at hand.";
+}
+
+QString TSetupSupporter::TitleText(bool CardFound) const
+{
+    if (CardFound)
+        return CardName() + (bSeries_ ? " Series" : "") + " Settings Program";
+    return "No " + CardName() + (bSeries_ ? " Series Card" : "") + " Found";
+}
+
+void TSetupSupporter::SetupSupport()
+{
+    const QString cardName = CardName();
+    QLabel* label = CreateHeaderLabel();
+    helpForm_ = new THelpForm(owner_, HelpDocument());
+    techForm_ = new TTechForm(owner_, SupportText());
+    QAbstractButton* techClose = techForm_->CloseButton;
+    connect(techClose, &QAbstractButton::clicked, this, [this, techClose] { CloseButtonClick(techClose); });
+
+    bool cardFound = true;
+    if (onGetCardString_) {
+        AddCardListEntry(cardName);
+        cardFound = BuildCardList(cardName);
+    }
+    label->setText(TitleText(cardFound));
+
+    helpPending_ = true;
+    UpdateTimer();
+}
+
+QLabel* TSetupSupporter::CreateHeaderLabel()
+{
+    auto* label = new QLabel(ClientArea(owner_));
+    label->setObjectName("HeaderLabel");
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font("Tahoma", 18);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    // Opaque in the window's colour, like the labels of the rest of the window.
+    label->setAutoFillBackground(true);
+    AlignTop(label);
+    label->show();
+    headerLabel_ = label;
+    return label;
+}
+
+void TSetupSupporter::AddCardListEntry(const QString& cardName)
+{
+    auto* bar = owner_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        return;
+    for (QAction* entry : bar->actions()) {
+        if (entry->text() != "&File" || !entry->menu())
+            continue;
+        QMenu* file = entry->menu();
+        auto* item = new QAction("Display " + cardName + " Cards Installed", file);
+        item->setObjectName("DisplayPCI");
+        connect(item, &QAction::triggered, this, [this, item] { ShowCardList(item); });
+        file->insertAction(file->actions().value(0), item);
+        return;
+    }
+}
+
+bool TSetupSupporter::BuildCardList(const QString& cardName)
+{
+    pciForm_ = new TPCIForm(owner_, cardName + " Cards installed");
+    QAbstractButton* close = pciForm_->CloseButton;
+    connect(close, &QAbstractButton::clicked, this, [this, close] { CloseButtonClick(close); });
+    pciForm_->show();
+
+    LLQELDRV::LoadDriverLibrary();
+    const std::int32_t count = LLQELDRV::CardCount();
+    QPlainTextEdit* list = pciForm_->PCIMemo;
+    bool cardFound = false;
+    if (count > 0) {
+        list->clear();
+        for (std::int32_t index = 0; index < count; ++index) {
+            const QString line = onGetCardString_(this, index);
+            if (line.isEmpty())
+                continue;
+            list->appendPlainText(line);
+            cardFound = true;
+        }
+    }
+    if (!cardFound)
+        list->setPlainText("No Card Found");
+    return cardFound;
+}
+
+void TSetupSupporter::ShowCardList(QObject*)
+{
+    if (!pciForm_)
+        return;
+    pciForm_->show();
+    pciForm_->raise();
+    pciForm_->activateWindow();
+}
+
+void TSetupSupporter::CloseButtonClick(QObject* Sender)
+{
+    auto* control = qobject_cast<QWidget*>(Sender);
+    if (control && control->parentWidget())
+        control->parentWidget()->hide();
+}
+
+void TSetupSupporter::UpdateTimer()
+{
+    timer_->stop();
+    if (!helpPending_ && !calibrating_)
+        return;
+    timer_->start(TimerPeriodMs);
+    // QTimer reports itself active even when Qt refused the timer (no event
+    // dispatcher on this thread); only a real timer has an identifier.
+    if (timer_->timerId() <= 0) {
+        timer_->stop();
+        throw EOutOfResources("Not enough timers available");
+    }
+}
+
+bool TSetupSupporter::TimerRunning() const
+{
+    return timer_->timerId() > 0;
+}
+
+void TSetupSupporter::SetCalibrating(bool Value)
+{
+    if (Value == calibrating_)
+        return;
+    calibrating_ = Value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::TimerTick()
+{
+    if (!helpPending_) {
+        CalibrationRound();
+        return;
+    }
+    if (helpForm_) {
+        helpForm_->show();
+        helpForm_->raise();
+        helpForm_->activateWindow();
+    }
+    helpPending_ = false;
+    UpdateTimer();
+}
+
+void TSetupSupporter::CalibrationRound()
+{
+    if (onBeginCalib_)
+        onBeginCalib_(this);
+    if (!onGetCalibString_) {
+        SetCalibrating(false);
+        Warn("Error: calibration begun, but OnGetCalibString isn't assigned.",
+             "OnGetCalibString Not Assigned", QMessageBox::Ok, QMessageBox::Ok);
+        EndCalibration();
+        return;
+    }
+    // A handler may change the list while the round runs; the round walks the
+    // displays it started with.
+    const QList<TCalibDisplay> displays = CalibDisplays;
+    for (const TCalibDisplay& display : displays) {
+        if (display.HideControl && *display.HideControl)
+            (*display.HideControl)->hide();
+    }
+    bool itsAllBad = true;
+    for (int channel = 0; channel < channels_; ++channel) {
+        const QString reading = onGetCalibString_(this, std::uint8_t(channel), itsAllBad);
+        ShowChannelReading(std::uint8_t(channel), reading);
+    }
+    if (!itsAllBad)
+        return;
+    // The timer stays stopped while the box is open, so no round runs meanwhile.
+    SetCalibrating(false);
+    const QMessageBox::StandardButton answer =
+        Warn("Total A/D failure. The card may not be installed, or it may be installed at a "
+             "different base address.",
+             "Total A/D failure", QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Retry)
+        SetCalibrating(true);
+    else
+        EndCalibration();
+}
+
+void TSetupSupporter::ShowChannelReading(std::uint8_t Channel, const QString& Text)
+{
+    const QString line = "Channel " + QString::number(Channel) + '\t' + Text;
+    const QList<TCalibDisplay> displays = CalibDisplays;
+    for (const TCalibDisplay& display : displays) {
+        QComboBox* box = display.ReadingBox ? *display.ReadingBox : nullptr;
+        if (!box)
+            continue;
+        if (Channel >= box->count())
+            throw std::out_of_range("List index out of bounds (" + std::to_string(Channel) + ")");
+        box->setItemText(Channel, line);
+    }
+}
+
+void TSetupSupporter::EndCalibration()
+{
+    if (changeButtons_) {
+        const QList<TCalibDisplay> displays = CalibDisplays;
+        for (const TCalibDisplay& display : displays) {
+            QAbstractButton* button = display.RunButton ? *display.RunButton : nullptr;
+            if (!button)
+                continue;
+            // The button gets the start handler in place of whatever it ran before.
+            disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            const TNotifyEvent handler = onStartButtonClick_;
+            if (handler)
+                connect(button, &QAbstractButton::clicked, button, [handler, button] { handler(button); });
+            button->setText("Start");
+        }
+    }
+    SetCalibrating(false);
+}
+
+QMessageBox::StandardButton TSetupSupporter::Warn(const QString& text, const QString& caption,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text, buttons, owner_);
+    box.setDefaultButton(defaultButton);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    return AskUser(box);
+}
