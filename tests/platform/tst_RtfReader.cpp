@@ -1,0 +1,211 @@
+#include "RtfReader.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+// One run of equally formatted text as the reader left it in the document.
+struct Run {
+    QString text;
+    bool bold = false;
+    double points = 0;
+    QColor colour; // invalid: the default text colour
+    QString family;
+};
+
+QList<QList<Run>> Paragraphs(const QTextDocument& document)
+{
+    QList<QList<Run>> paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QList<Run> runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            Run run{fragment.text(), format.fontWeight() == QFont::Bold, format.fontPointSize(),
+                    format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(),
+                    format.fontFamilies().toStringList().value(0)};
+            // The document may split a run; join neighbours that look alike.
+            if (!runs.isEmpty() && runs.last().bold == run.bold && runs.last().points == run.points
+                && runs.last().colour == run.colour && runs.last().family == run.family)
+                runs.last().text += run.text;
+            else
+                runs.append(run);
+        }
+        paragraphs.append(runs);
+    }
+    return paragraphs;
+}
+
+QString PlainText(const QString& rtf)
+{
+    QTextDocument document;
+    ReadRtf(rtf, &document);
+    return document.toPlainText();
+}
+
+const QString Header = R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+                       R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;}\viewkind4\uc1\pard\f0\fs32\cf0)"
+                       "\r\n";
+
+const QColor Grey(64, 64, 64);
+const QColor Yellow(255, 255, 64);
+const QColor Blue(64, 64, 255);
+
+} // namespace
+
+class RtfReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formattingOfTheHelpSubset()
+    {
+        QTextDocument document;
+        ReadRtf(Header + R"({\b Pelmora VX-2420}\par\par\fs24)" "\r\n"
+                         R"({\cf1\fs24\b Yellow circles} provide information.\par\par)" "\r\n"
+                         R"(the {\cf2 features} \emdash  and {\fs32\b Note:} done\par\par)" "\r\n}",
+                &document);
+        const QList<QList<Run>> paragraphs = Paragraphs(document);
+        QCOMPARE(document.toPlainText(),
+                 QString("Pelmora VX-2420\n\nYellow circles provide information.\n\n"
+                         "the features \u2014 and Note: done\n\n"));
+        QCOMPARE(paragraphs.size(), 7);
+
+        const Run title = paragraphs[0].value(0);
+        QCOMPARE(paragraphs[0].size(), 1);
+        QCOMPARE(title.text, QString("Pelmora VX-2420"));
+        QVERIFY(title.bold);
+        QCOMPARE(title.points, 16.0);
+        QCOMPARE(title.colour, Grey);
+        QCOMPARE(title.family, QString("Verdana"));
+
+        QCOMPARE(paragraphs[2].size(), 2);
+        QCOMPARE(paragraphs[2][0].text, QString("Yellow circles"));
+        QVERIFY(paragraphs[2][0].bold);
+        QCOMPARE(paragraphs[2][0].colour, Yellow);
+        QCOMPARE(paragraphs[2][0].points, 12.0);
+        QCOMPARE(paragraphs[2][1].text, QString(" provide information."));
+        QVERIFY(!paragraphs[2][1].bold);
+        QCOMPARE(paragraphs[2][1].colour, Grey);
+        QCOMPARE(paragraphs[2][1].points, 12.0);
+
+        const QList<Run>& body = paragraphs[4];
+        QCOMPARE(body.size(), 5);
+        QCOMPARE(body[1].text, QString("features"));
+        QCOMPARE(body[1].colour, Blue);
+        QVERIFY(!body[1].bold);
+        // One space after \emdash ends the control word; the second one is text.
+        QCOMPARE(body[2].text, QString(" \u2014 and "));
+        QCOMPARE(body[3].text, QString("Note:"));
+        QVERIFY(body[3].bold);
+        QCOMPARE(body[3].points, 16.0);
+        QCOMPARE(body[4].points, 12.0);
+        QVERIFY(!body[4].bold);
+    }
+
+    void boldOffAndDefaults()
+    {
+        QTextDocument document;
+        ReadRtf(R"({\rtf1 plain \b bold\b0  off \fs20 small\fs  normal})", &document);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 5);
+        QCOMPARE(runs[0].text, QString("plain "));
+        QVERIFY(!runs[0].bold);
+        QCOMPARE(runs[0].points, 12.0);
+        QVERIFY(!runs[0].colour.isValid());
+        QCOMPARE(runs[1].text, QString("bold"));
+        QVERIFY(runs[1].bold);
+        QCOMPARE(runs[2].text, QString(" off "));
+        QVERIFY(!runs[2].bold);
+        QCOMPARE(runs[3].text, QString("small"));
+        QCOMPARE(runs[3].points, 10.0);
+        QCOMPARE(runs[4].text, QString(" normal"));
+        QCOMPARE(runs[4].points, 12.0);
+    }
+
+    void coloursOutsideTheTableAndAutoEntries()
+    {
+        QTextDocument document;
+        ReadRtf(R"({\rtf1{\colortbl;\red255\green0\blue0;}\cf1 red\cf0  auto\cf7  none\cf1\cf99999999999  huge})",
+                &document);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].text, QString("red"));
+        QCOMPARE(runs[0].colour, QColor(255, 0, 0));
+        QCOMPARE(runs[1].text, QString(" auto none huge"));
+        QVERIFY(!runs[1].colour.isValid());
+    }
+
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("paragraphs") << R"({\rtf1 a\par b\par})" << "a\nb\n";
+        QTest::newRow("line breaks in the source are not text") << "{\\rtf1 a\r\nb\rc\nd}" << "abcd";
+        QTest::newRow("escaped characters") << R"({\rtf1 \\\{\}})" << "\\{}";
+        QTest::newRow("unknown control words") << R"({\rtf1\foo12 a\bar-3 b\baz c})" << "abc";
+        QTest::newRow("unknown destination") << R"({\rtf1 a{\*\generator Writer 1.0;}b})" << "ab";
+        QTest::newRow("nested unknown destination") << R"({\rtf1 a{\*\x{\y text}{more}}b})" << "ab";
+        QTest::newRow("font table is not text") << R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 Courier;}}\f1 x})" << "x";
+        QTest::newRow("unicode with one fallback") << R"({\rtf1\uc1\u8212?x})" << "\u2014x";
+        QTest::newRow("unicode with two fallbacks") << R"({\rtf1\uc2\u8212\'97\'97x})" << "\u2014x";
+        QTest::newRow("unicode without fallback") << R"({\rtf1\uc0\u8212 x})" << "\u2014x";
+        QTest::newRow("negative unicode") << R"({\rtf1\u-3913?})" << "\uF0B7";
+        QTest::newRow("fallback ends with its group") << R"({\rtf1\uc3{\u8212}ab})" << "\u2014ab";
+        QTest::newRow("code page 1252") << R"({\rtf1 caf\'e9 \'97 \'80})" << "caf\u00e9 \u2014 \u20ac";
+
+        // Malformed input: read what makes sense, never crash, never hang.
+        QTest::newRow("surplus closing braces") << R"({\rtf1 a}}}b)" << "ab";
+        QTest::newRow("unclosed groups") << R"({\rtf1 {\b bold{{)" << "bold";
+        QTest::newRow("lone backslash at the end") << "{\\rtf1 abc\\" << "abc";
+        QTest::newRow("truncated control word") << R"({\rtf1 abc\fs)" << "abc";
+        QTest::newRow("truncated parameter") << R"({\rtf1 abc\fs-)" << "abc";
+        QTest::newRow("truncated hex escape") << R"({\rtf1 a\'4)" << "a";
+        QTest::newRow("bad hex escape") << R"({\rtf1 a\'zzb})" << "azzb";
+        QTest::newRow("huge size") << R"({\rtf1\fs999999999999999999999 big})" << "big";
+        QTest::newRow("huge unicode") << R"({\rtf1\u99999999999999?x})" << "\uFFFDx";
+        QTest::newRow("huge fallback count") << R"({\rtf1\uc99999999999\u65 skipped}after)" << "Aafter";
+        QTest::newRow("huge font number") << R"({\rtf1\f99999999999 x})" << "x";
+        QTest::newRow("truncated font table") << R"({\rtf1{\fonttbl{\f0 Ver)" << "";
+        QTest::newRow("truncated colour table") << R"({\rtf1{\colortbl\red300\green)" << "";
+        QTest::newRow("control word of letters only") << QString("{\\rtf1 ") + QString(10000, 'x').prepend('\\') + " y}" << "y";
+        QTest::newRow("deep nesting")
+            << QString(200000, '{') + "x" + QString(200000, '}') + "y" << "xy";
+        QTest::newRow("deep nesting never closed") << QString(200000, '{') + "x" << "x";
+    }
+
+    void plainText()
+    {
+        QFETCH(QString, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(PlainText(rtf), text);
+    }
+
+    void deepNestingKeepsFormattingOfTheDeepestTrackedGroup()
+    {
+        QTextDocument document;
+        ReadRtf(R"({\rtf1\b )" + QString(100000, '{') + "deep" + QString(100000, '}') + R"(\b0 after})",
+                &document);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].text, QString("deep"));
+        QVERIFY(runs[0].bold);
+        QCOMPARE(runs[1].text, QString("after"));
+        QVERIFY(!runs[1].bold);
+    }
+
+    void readingReplacesTheContent()
+    {
+        QTextDocument document;
+        document.setPlainText("old text");
+        ReadRtf(R"({\rtf1 new})", &document);
+        QCOMPARE(document.toPlainText(), QString("new"));
+    }
+};
+
+QTEST_MAIN(RtfReaderTest)
+#include "tst_RtfReader.moc"
