@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "ErrorReport.h"
 #include "TBoardImage.h"
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
@@ -92,9 +93,10 @@ bool TMainForm::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate && OnActivate) {
-        // A copy: the handler may remove itself while it runs.
+        // A copy: the handler may remove itself while it runs. Its errors go
+        // to the standard error report, not through Qt's activation code.
         const TNotifyEvent handler = OnActivate;
-        handler(this);
+        RunReported([this, &handler] { handler(this); });
     }
     return handled;
 }

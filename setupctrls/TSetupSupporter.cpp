@@ -1,6 +1,7 @@
 #include "TSetupSupporter.h"
 
 #include "EOutOfResources.h"
+#include "ErrorReport.h"
 #include "FormLayout.h"
 #include "LLQELDRV.h"
 
@@ -31,7 +32,8 @@ TSetupSupporter::TSetupSupporter(QWidget* owner)
     : QObject(owner), AskUser(RunModally), owner_(owner), timer_(new QTimer(this))
 {
     timer_->setObjectName("Timer");
-    connect(timer_, &QTimer::timeout, this, &TSetupSupporter::TimerTick);
+    // An error in a tick goes to the standard error report; the ticks go on.
+    connect(timer_, &QTimer::timeout, this, [this] { RunReported([this] { TimerTick(); }); });
 }
 
 TSetupSupporter::~TSetupSupporter()

@@ -2,6 +2,7 @@
 
 #include "DriverFixture.h"
 
+#include "ErrorReport.h"
 #include "LLQELDRV.h"
 #include "TSetupSupporter.h"
 
@@ -131,19 +132,25 @@ private slots:
 
     void failedSetupKeepsTheActivationHandler()
     {
+        QStringList reports;
+        SetErrorReporter([&reports](const QString& text) { reports << text; });
         CardListFixture cards(1, {});
         cards.form.SetSup->SetOnGetCardString([](QObject*, std::int32_t) -> QString {
             throw std::runtime_error("card list failed");
         });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, cards.form.OnActivate(&cards.form));
+        cards.form.show();
+        QTRY_COMPARE(reports, QStringList({"card list failed"}));
         QVERIFY(cards.form.OnActivate);
         QVERIFY(!cards.form.SetSup->HelpPending());
 
+        // The next activation sets up again, and this time for good.
         cards.form.SetSup->SetOnGetCardString([](QObject*, std::int32_t) { return QString("card"); });
-        cards.form.OnActivate(&cards.form);
-        QVERIFY(!cards.form.OnActivate);
+        cards.form.activateWindow();
+        QTRY_VERIFY(!cards.form.OnActivate);
         QCOMPARE(cards.ListText(), QString("card"));
-        QVERIFY(cards.form.SetSup->HelpPending());
+        QTRY_VERIFY(cards.form.SetSup->HelpForm()->isVisible());
+        QCOMPARE(reports.size(), 1);
+        SetErrorReporter({});
     }
 };
 

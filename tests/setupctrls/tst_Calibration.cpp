@@ -1,5 +1,7 @@
 #include "SupporterFixture.h"
 
+#include "ErrorReport.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -233,10 +235,22 @@ private slots:
         QCOMPARE(replaced->itemText(1), QString("empty"));
     }
 
-    void readingBoxWithTooFewItems()
+    void readingBoxWithTooFewItemsIsReported()
     {
         Calibration calibration;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, calibration.supporter().ShowChannelReading(2, "x"));
+
+        QStringList reports;
+        SetErrorReporter([&reports](const QString& text) { reports << text; });
+        calibration.supporter().SetChannels(3);
+        calibration.ReadChannels([](int, int) { return true; });
+        calibration.supporter().SetCalibrating(true);
+        QTRY_VERIFY(!reports.isEmpty());
+        QVERIFY(calibration.supporter().Calibrating());
+        calibration.supporter().SetCalibrating(false);
+        SetErrorReporter({});
+        QCOMPARE(reports.value(0), QString("List index out of bounds (2)"));
+        QCOMPARE(calibration.first.readings->itemText(1), QString("Channel 1\tr1"));
     }
 
     void theRealFailureBoxDefaultsToCancel()
