@@ -4,6 +4,7 @@
 #include "ButtonKeys.h"
 #include "FormLayout.h"
 #include "RtfReader.h"
+#include "TBoardImage.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,4 +106,14 @@ void THelpForm::CentreOverOwner()
 void THelpForm::StartButtonClick(QObject*)
 {
     hide();
+    if (!parentWidget())
+        return;
+    // The first board image among the controls of the owner's client area,
+    // of a class derived from it as well, opens its first circle.
+    for (QObject* control : ClientArea(parentWidget())->children()) {
+        if (auto* board = qobject_cast<TBoardImage*>(control)) {
+            board->BoardStart();
+            return;
+        }
+    }
 }

@@ -22,7 +22,8 @@ public:
     QLabel* HelpLabel = nullptr;
     QPushButton* StartButton = nullptr;
 
-    // Hides the window and starts the board image on the owner's client area.
+    // Hides the window and sends the start request to the first board image
+    // on the owner's client area.
     void StartButtonClick(QObject* Sender);
 
     // The client size for a screen of `screen` pixels: scaled up by the

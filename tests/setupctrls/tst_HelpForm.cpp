@@ -1,6 +1,11 @@
 #include "SupporterFixture.h"
 
 #include "Anchors.h"
+#include "JpegEncoder.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +15,43 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+namespace {
+
+// A board image of a class of its own: the help window accepts it all the same.
+class DerivedBoardImage : public TBoardImage
+{
+    Q_OBJECT
+
+public:
+    using TBoardImage::TBoardImage;
+};
+
+// A plain board with one circle, the board's first, on the client area of `window`.
+TBoardHighlight* AddBoard(SupporterFixture& window, TBoardImage* board, const QString& name)
+{
+    QWidget* client = window.centralWidget();
+    board->setObjectName(name);
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    board->Picture()->LoadFromData(EncodeJpeg(picture, {}));
+    board->SetMenu(window.menuBar());
+
+    auto* panel = new TRadioPanel(client);
+    panel->setObjectName(name + "Panel");
+    panel->setGeometry(500, 300, 150, 60);
+    panel->SetLines({"Explanation"});
+    auto* circle = new TBoardHighlight(board);
+    circle->setObjectName(name + "Circle");
+    circle->setGeometry(20, 20, 17, 17);
+    circle->SetTitle("&" + name);
+    circle->SetHighlightType(htSettings);
+    circle->SetRadioPanel(panel);
+    board->SetFirst(circle);
+    return circle;
+}
+
+} // namespace
 
 class HelpFormTest : public QObject
 {
@@ -135,6 +177,40 @@ private slots:
         QTest::keyClick(target, Qt::Key(key));
         QVERIFY(!help->isVisible());
         QCOMPARE(window.Supporter->HelpForm(), help);
+    }
+
+    void startOpensTheFirstCircleOfTheFirstBoardImage()
+    {
+        SupporterFixture window;
+        new QLabel("not a board", window.centralWidget());
+        TBoardHighlight* first = AddBoard(window, new DerivedBoardImage(window.centralWidget()), "First");
+        TBoardHighlight* second = AddBoard(window, new TBoardImage(window.centralWidget()), "Second");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab(); // the circles paint once and take their places in the menus
+
+        window.Supporter->SetupSupport();
+        THelpForm* help = window.Supporter->HelpForm();
+        QTRY_VERIFY(help->isActiveWindow());
+        QTest::keyClick(help->StartButton, Qt::Key_Return);
+        QVERIFY(!help->isVisible());
+        QVERIFY(first->Popup());
+        QVERIFY(first->Popup()->isVisible());
+        QVERIFY(first->Pinned());
+        QVERIFY(!second->Popup());
+        QVERIFY(!second->Entered());
+    }
+
+    void startWithoutABoardImageOnlyHides()
+    {
+        SupporterFixture window;
+        window.Supporter->SetupSupport();
+        THelpForm* help = window.Supporter->HelpForm();
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTest::mouseClick(help->StartButton, Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QVERIFY(!window.findChild<TPopupForm*>());
     }
 
     void centredOverTheOwnerOnlyTheFirstTime()
