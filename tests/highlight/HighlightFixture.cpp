@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-FixtureBoard::FixtureBoard()
+FixtureBoard::FixtureBoard(Contents contents)
 {
     setObjectName("MainForm");
     setWindowTitle("Fixture");
@@ -31,15 +31,17 @@ FixtureBoard::FixtureBoard()
     BoardImage1->Picture()->LoadFromData(EncodeJpeg(picture, {100, false, 96}));
     BoardImage1->SetMenu(MainMenu1);
 
+    // The popup windows open beside this window: where windows overlap, the
+    // offscreen platform does not know which one is on top.
+    move(0, 0);
+    resize(400, 300);
+    if (contents == NoCircles)
+        return;
     AlphaA = AddCircle("AlphaA", QRect(20, 20, 17, 17), "&Alpha", htSettings, AlphaPanel);
     AlphaB = AddCircle("AlphaB", QRect(60, 20, 17, 9), "&Alpha", htSettings, AlphaPanel);
     Beta = AddCircle("Beta", QRect(100, 20, 33, 33), "&Beta Two", htSettings, BetaPanel);
     AlphaOption = AddCircle("AlphaOption", QRect(20, 80, 17, 17), "&Alpha", htOptions, nullptr);
     BoardImage1->SetFirst(AlphaA);
-    // The popup windows open beside this window: where windows overlap, the
-    // offscreen platform does not know which one is on top.
-    move(0, 0);
-    resize(400, 300);
 }
 
 TRadioPanel* FixtureBoard::AddPanel(const QString& name, QRect place, int memoHeight, const QStringList& lines)

@@ -20,7 +20,8 @@ class FixtureBoard : public QMainWindow
     Q_OBJECT
 
 public:
-    FixtureBoard();
+    enum Contents { WithCircles, NoCircles };
+    explicit FixtureBoard(Contents contents = WithCircles);
 
     // Shows the window and waits until every circle has been painted once.
     void ShowAndPaint();
