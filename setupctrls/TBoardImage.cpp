@@ -119,7 +119,12 @@ void TBoardImage::CenterInWindow()
     if (!parentWidget())
         return;
     const QSize outer = window()->frameGeometry().size();
-    move((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+    const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
+    if (centred == pos())
+        return;
+    move(centred);
+    // The paint under way covers only the old place; paint the new one too.
+    update();
 }
 
 void TBoardImage::paintEvent(QPaintEvent*)

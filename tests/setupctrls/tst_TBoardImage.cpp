@@ -3,6 +3,7 @@
 #include "TBoardImage.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -161,6 +162,21 @@ private slots:
         QTRY_COMPARE(host.image->pos(), QPoint((larger.width() - 600) / 2, (larger.height() - 451) / 2));
         QCOMPARE(host.image->HomeLeft(), 164);
         QCOMPARE(host.image->HomeTop(), 123);
+    }
+
+    // Moving to the centre during the first paint must not leave the new
+    // place half painted: what the screen shows is the whole picture.
+    void theScreenShowsTheWholePictureAfterCentring()
+    {
+        Host host(QSize(1032, 776));
+        QVERIFY(host.Show());
+        QTRY_COMPARE(host.image->pos(), QPoint(216, 162));
+        const auto onScreen = [&](QPoint pointInImage) {
+            const QImage shown = host.window.screen()->grabWindow(host.window.winId()).toImage();
+            return shown.pixelColor(host.image->mapTo(&host.window, pointInImage));
+        };
+        QTRY_COMPARE(onScreen(QPoint(599, 450)), QColor(Qt::white));
+        QCOMPARE(onScreen(QPoint(0, 0)), QColor(Qt::black));
     }
 
     void centresOnTheOuterWindowEvenInsideAChild()
