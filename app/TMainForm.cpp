@@ -1,7 +1,7 @@
 #include "TMainForm.h"
 
+#include "CardDefinition.h"
 #include "ErrorReport.h"
-#include "TBoardImage.h"
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
@@ -35,7 +35,7 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(client);
 
     CreateMenus();
-    CreateBoardImage(client);
+    LoadCardDefinition(*this);
     CreateSupporter();
     OnActivate = [this](QObject* Sender) { FormActivate(Sender); };
     PlaceRestored();
@@ -117,15 +117,6 @@ void TMainForm::TechnicalSupport1Click(QObject*)
 {
     if (QWidget* tech = SetSup->TechForm())
         tech->setVisible(true);
-}
-
-void TMainForm::CreateBoardImage(QWidget* client)
-{
-    BoardImage1 = new TBoardImage(client);
-    BoardImage1->setObjectName("BoardImage1");
-    BoardImage1->setGeometry(164, 123, 600, 451);
-    BoardImage1->SetMenu(menuBar());
-    BoardImage1->Picture()->LoadFromFile(":/CardPhotograph.jpg");
 }
 
 void TMainForm::PlaceRestored()

@@ -4,10 +4,18 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QAction;
+class QLabel;
 class QMenu;
+class TBoardHighlight;
 class TBoardImage;
+class TComboBox;
+class TRadioPanel;
 class TSetupSupporter;
+class TThreeJumper;
+class TTwoJumper;
 
 // The main window of the card's setup program.
 class TMainForm : public QMainWindow
@@ -30,6 +38,29 @@ public:
 
     // The photograph of the card, which holds the highlight circles.
     TBoardImage* BoardImage1 = nullptr;
+    TBoardHighlight *CommProtA = nullptr, *ComProtB = nullptr, *RTSA = nullptr, *RTSB = nullptr,
+                    *EchoA = nullptr, *EchoB = nullptr, *Bias1 = nullptr, *Bias2 = nullptr,
+                    *Bias3 = nullptr, *Bias4 = nullptr, *ClockA = nullptr, *ClockB = nullptr,
+                    *TermA = nullptr, *TermB = nullptr;
+
+    // The explanation panels, shown in the circles' popup windows, and their controls.
+    TRadioPanel *EchoPanel = nullptr, *ComProtPanel = nullptr, *RTSPanel = nullptr,
+                *BiasPanel = nullptr, *ClockPanel = nullptr, *TermPanel = nullptr;
+    TComboBox *EchoBox = nullptr, *COMBox = nullptr, *AutoBox = nullptr, *BiasBox = nullptr,
+              *ClockBox = nullptr, *TermBox = nullptr;
+    TTwoJumper *Auto2Jumper = nullptr, *RTS2Jumper = nullptr, *Echo2Jumper = nullptr,
+               *AutoJumper = nullptr, *RTSJumper = nullptr, *EchoJumper = nullptr,
+               *BiasJumper = nullptr, *TermJumper = nullptr, *Bias2Jumper = nullptr,
+               *Term2Jumper = nullptr, *Term3Jumper = nullptr;
+    TThreeJumper* ClockJumper = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
+           *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
+           *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+
+    // The Com protocol panel's five three-pin jumpers, made when the panel is
+    // first entered; entry i carries Tag i.
+    std::array<TThreeJumper*, 5> ProtocolJumpers{};
 
     // The supporter: title, help and support windows.
     TSetupSupporter* SetSup = nullptr;
@@ -42,6 +73,30 @@ public:
     void Howtousethisprogram1Click(QObject* Sender);
     void TechnicalSupport1Click(QObject* Sender);
 
+    // Selector boxes set the jumpers of their group.
+    void COMBoxChange(QObject* Sender);
+    void AutoBoxChange(QObject* Sender);
+    void EchoBoxChange(QObject* Sender);
+    void BiasBoxChange(QObject* Sender);
+    void ClockBoxChange(QObject* Sender);
+    void TermBoxChange(QObject* Sender);
+    // Jumper clicks set the selector and the partner jumpers.
+    void JumperClick(QObject* Sender);
+    void AutoJumperClick(QObject* Sender);
+    void RTSJumperClick(QObject* Sender);
+    void Echo2JumperClick(QObject* Sender);
+    void BiasJumperClick(QObject* Sender);
+    void Bias2JumperClick(QObject* Sender);
+    void ClockJumperClick(QObject* Sender);
+    void Term3JumperClick(QObject* Sender);
+    // Entering a panel shows in its selector what its jumpers show.
+    void ComProtPanelEnter(QObject* Sender);
+    void RTSPanelEnter(QObject* Sender);
+    void EchoPanelEnter(QObject* Sender);
+    void BiasPanelEnter(QObject* Sender);
+    void ClockPanelEnter(QObject* Sender);
+    void TermPanelEnter(QObject* Sender);
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -50,9 +105,15 @@ protected:
 private:
     void UseWindowFont();
     void CreateMenus();
-    void CreateBoardImage(QWidget* client);
-    void CreateSupporter();
     void PlaceRestored();
+
+    // The selector item that each group's jumpers show now.
+    int ProtocolIndex() const;
+    int AutoIndex() const;
+    int EchoIndex() const;
+    int BiasIndex() const;
+    int ClockIndex() const;
+    int TermIndex() const;
 
     bool restoredPlaced_ = false;
 };

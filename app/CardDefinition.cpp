@@ -1,0 +1,286 @@
+// The card's share of the main window: its explanation panels with their
+// jumpers, labels and selector boxes, and the highlight circles on the
+// photograph. Everything about this particular card lives in these tables;
+// the controls themselves are generic.
+
+#include "CardDefinition.h"
+
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TComboBox.h"
+#include "TMainForm.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+
+#include <QLabel>
+#include <span>
+
+namespace {
+
+using Handler = void (TMainForm::*)(QObject*);
+using PanelMember = TRadioPanel* TMainForm::*;
+
+struct PanelEntry {
+    PanelMember panel;
+    const char* name;
+    QRect bounds;
+    QStringList lines;
+    Handler onEnter;
+};
+
+struct TwoJumperEntry {
+    TTwoJumper* TMainForm::*jumper;
+    const char* name;
+    PanelMember panel;
+    QRect bounds;
+    bool closed;
+    bool enabled;
+    Handler onClick;
+};
+
+struct LabelEntry {
+    QLabel* TMainForm::*label;
+    const char* name;
+    PanelMember panel;
+    QRect bounds;
+    const char* caption;
+};
+
+struct SelectorEntry {
+    TComboBox* TMainForm::*box;
+    const char* name;
+    PanelMember panel;
+    QRect bounds;
+    QStringList items;
+    Handler onChange;
+};
+
+struct CircleEntry {
+    TBoardHighlight* TMainForm::*circle;
+    const char* name;
+    QRect bounds; // pixels of the photograph
+    PanelMember panel;
+    const char* title;
+};
+
+// In creation order. The panels' positions place their popup windows.
+const PanelEntry panels[] = {
+    {&TMainForm::EchoPanel, "EchoPanel", {512, 3, 225, 92},
+     {"Set this jumper to enable local echoing of transmitted characters back to the receiver. "
+      "It is used to confirm (locally) that a character was transmitted. This jumper must be "
+      "installed for full-duplex RS-422 mode."},
+     &TMainForm::EchoPanelEnter},
+    {&TMainForm::ComProtPanel, "ComProtPanel", {12, 40, 246, 118},
+     {"Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most "
+      "personal computers. It is the type of connection that serial ports in PCs use. However "
+      "there are limitations to this specification. RS-422 allows for longer distances, but is "
+      "also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire "
+      "connection, making it very flexible.",
+      "", "These jumpers must be installed in order for the card to work properly."},
+     &TMainForm::ComProtPanelEnter},
+    {&TMainForm::RTSPanel, "RTSPanel", {268, 3, 234, 91},
+     {"Auto ON--RTS is hardware controlled.", "Auto OFF--RTS is not hardware controlled.", "",
+      "Set this jumper to select whether the RTS line is controlled through hardware or not. If "
+      "the Auto jumper is not installed the RTS (Ready to Send) line is controlled through "
+      "software. RTS specifies whether the software is transmitting data or waiting to receive "
+      "it. This line will be set and cleared automatically when this jumper is installed."},
+     &TMainForm::RTSPanelEnter},
+    {&TMainForm::BiasPanel, "BiasPanel", {13, 187, 244, 100},
+     {"Set the BIAS jumpers to allow a greater pull up and pull down.",
+      "For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to "
+      "provide the bias, install these jumpers."},
+     &TMainForm::BiasPanelEnter},
+    {&TMainForm::ClockPanel, "ClockPanel", {391, 488, 204, 68},
+     {"The crystal oscillator on the card permits selection of baud rates up to 115,200 with this "
+      "jumper in the X1 position. 460,800 (4X UART clock) can be achieved by installing this "
+      "jumper in the X4 position."},
+     &TMainForm::ClockPanelEnter},
+    {&TMainForm::TermPanel, "TermPanel", {16, 393, 221, 63},
+     {"Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and "
+      "across the transmit/receive input/output for RS-485 operation. ",
+      "In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each "
+      "end of the network should have terminating resistors. "},
+     &TMainForm::TermPanelEnter},
+};
+
+// The selector comes first in its panel's tab order.
+const SelectorEntry selectors[] = {
+    {&TMainForm::EchoBox, "EchoBox", &TMainForm::EchoPanel, {12, 16, 96, 21},
+     {"Echo on", "Echo off"}, &TMainForm::EchoBoxChange},
+    {&TMainForm::COMBox, "COMBox", &TMainForm::ComProtPanel, {19, 26, 137, 21},
+     {"RS-422/485", "RS-232"}, &TMainForm::COMBoxChange},
+    {&TMainForm::AutoBox, "AutoBox", &TMainForm::RTSPanel, {22, 19, 105, 21},
+     {"Auto ON", "Auto OFF"}, &TMainForm::AutoBoxChange},
+    {&TMainForm::BiasBox, "BiasBox", &TMainForm::BiasPanel, {13, 28, 109, 21},
+     {"+BIAS/-BIAS", "No BIAS"}, &TMainForm::BiasBoxChange},
+    {&TMainForm::ClockBox, "ClockBox", &TMainForm::ClockPanel, {15, 20, 96, 21},
+     {"X1", "X4"}, &TMainForm::ClockBoxChange},
+    {&TMainForm::TermBox, "TermBox", &TMainForm::TermPanel, {14, 18, 94, 21},
+     {"Terminate on", "Terminate off"}, &TMainForm::TermBoxChange},
+};
+
+// The disabled jumpers show neighbours of the same physical block.
+const TwoJumperEntry twoJumpers[] = {
+    {&TMainForm::Auto2Jumper, "Auto2Jumper", &TMainForm::EchoPanel, {166, 17, 34, 18}, false, false, nullptr},
+    {&TMainForm::RTS2Jumper, "RTS2Jumper", &TMainForm::EchoPanel, {166, 35, 34, 18}, false, false, nullptr},
+    {&TMainForm::Echo2Jumper, "Echo2Jumper", &TMainForm::EchoPanel, {166, 53, 34, 18}, true, true, &TMainForm::Echo2JumperClick},
+    {&TMainForm::AutoJumper, "AutoJumper", &TMainForm::RTSPanel, {178, 21, 34, 18}, true, true, &TMainForm::AutoJumperClick},
+    {&TMainForm::RTSJumper, "RTSJumper", &TMainForm::RTSPanel, {178, 39, 34, 18}, false, true, &TMainForm::RTSJumperClick},
+    {&TMainForm::EchoJumper, "EchoJumper", &TMainForm::RTSPanel, {178, 57, 34, 18}, true, false, nullptr},
+    {&TMainForm::BiasJumper, "BiasJumper", &TMainForm::BiasPanel, {179, 11, 34, 18}, true, true, &TMainForm::BiasJumperClick},
+    {&TMainForm::TermJumper, "TermJumper", &TMainForm::BiasPanel, {179, 31, 34, 18}, false, false, nullptr},
+    {&TMainForm::Bias2Jumper, "Bias2Jumper", &TMainForm::BiasPanel, {179, 68, 34, 18}, true, true, &TMainForm::Bias2JumperClick},
+    {&TMainForm::Term2Jumper, "Term2Jumper", &TMainForm::TermPanel, {163, 20, 34, 18}, true, false, nullptr},
+    {&TMainForm::Term3Jumper, "Term3Jumper", &TMainForm::TermPanel, {163, 39, 34, 18}, true, true, &TMainForm::Term3JumperClick},
+};
+
+const LabelEntry labels[] = {
+    {&TMainForm::Label4, "Label4", &TMainForm::EchoPanel, {131, 19, 30, 13}, "AUTO"},
+    {&TMainForm::Label6, "Label6", &TMainForm::EchoPanel, {138, 37, 22, 13}, "RTS"},
+    {&TMainForm::Label7, "Label7", &TMainForm::EchoPanel, {132, 56, 30, 13}, "ECHO"},
+    {&TMainForm::Label1, "Label1", &TMainForm::ComProtPanel, {166, 4, 18, 13}, "232"},
+    {&TMainForm::Label2, "Label2", &TMainForm::ComProtPanel, {202, 4, 18, 13}, "422"},
+    {&TMainForm::Label3, "Label3", &TMainForm::RTSPanel, {144, 22, 30, 13}, "AUTO"},
+    {&TMainForm::Label8, "Label8", &TMainForm::RTSPanel, {152, 41, 22, 13}, "RTS"},
+    {&TMainForm::Label9, "Label9", &TMainForm::RTSPanel, {145, 60, 30, 13}, "ECHO"},
+    {&TMainForm::Label10, "Label10", &TMainForm::BiasPanel, {150, 14, 24, 13}, "BIAS"},
+    {&TMainForm::Label11, "Label11", &TMainForm::BiasPanel, {143, 34, 31, 13}, "TERM"},
+    {&TMainForm::Label12, "Label12", &TMainForm::BiasPanel, {149, 69, 24, 13}, "BIAS"},
+    {&TMainForm::Label13, "Label13", &TMainForm::ClockPanel, {138, 6, 13, 13}, "X1"},
+    {&TMainForm::Label14, "Label14", &TMainForm::ClockPanel, {168, 6, 13, 13}, "X4"},
+    {&TMainForm::Label15, "Label15", &TMainForm::TermPanel, {134, 21, 24, 13}, "BIAS"},
+    {&TMainForm::Label16, "Label16", &TMainForm::TermPanel, {127, 41, 31, 13}, "TERM"},
+};
+
+// Circles of one title form one group; the pairs mark the two ports' blocks.
+const CircleEntry circles[] = {
+    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol"},
+    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol"},
+    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS"},
+    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS"},
+    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo"},
+    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo"},
+    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias"},
+    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias"},
+    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias"},
+    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias"},
+    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4"},
+    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4"},
+    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination"},
+    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination"},
+};
+
+TNotifyEvent Bind(TMainForm& form, Handler handler)
+{
+    if (!handler)
+        return {};
+    return [&form, handler](QObject* sender) { (form.*handler)(sender); };
+}
+
+void CreatePanel(TMainForm& form, const PanelEntry& entry)
+{
+    auto* panel = new TRadioPanel(form.centralWidget());
+    panel->setObjectName(entry.name);
+    panel->setGeometry(entry.bounds);
+    panel->SetLines(entry.lines);
+    panel->OnEnter = Bind(form, entry.onEnter);
+    form.*entry.panel = panel;
+}
+
+void CreateSelector(TMainForm& form, const SelectorEntry& entry)
+{
+    auto* box = new TComboBox(form.*entry.panel);
+    box->setObjectName(entry.name);
+    box->setGeometry(entry.bounds);
+    box->SetItems(entry.items);
+    box->OnChange = Bind(form, entry.onChange);
+    form.*entry.box = box;
+}
+
+void CreateTwoJumper(TMainForm& form, const TwoJumperEntry& entry)
+{
+    auto* jumper = new TTwoJumper(form.*entry.panel);
+    jumper->setObjectName(entry.name);
+    jumper->setGeometry(entry.bounds);
+    jumper->SetClosed(entry.closed);
+    jumper->setEnabled(entry.enabled);
+    jumper->OnClick = Bind(form, entry.onClick);
+    form.*entry.jumper = jumper;
+}
+
+void CreateClockJumper(TMainForm& form)
+{
+    auto* jumper = new TThreeJumper(form.ClockPanel);
+    jumper->setObjectName("ClockJumper");
+    jumper->setGeometry(139, 23, 43, 18);
+    jumper->SetJumperState(jsLeft);
+    jumper->OnClick = Bind(form, &TMainForm::ClockJumperClick);
+    form.ClockJumper = jumper;
+}
+
+void CreateLabel(TMainForm& form, const LabelEntry& entry)
+{
+    auto* label = new QLabel(entry.caption, form.*entry.panel);
+    label->setObjectName(entry.name);
+    label->setGeometry(entry.bounds);
+    form.*entry.label = label;
+}
+
+void CreateCircle(TMainForm& form, const CircleEntry& entry)
+{
+    auto* circle = new TBoardHighlight(form.BoardImage1);
+    circle->setObjectName(entry.name);
+    circle->setGeometry(entry.bounds);
+    circle->SetTitle(entry.title);
+    form.*entry.circle = circle;
+}
+
+void CreateBoardImage(TMainForm& form)
+{
+    auto* board = new TBoardImage(form.centralWidget());
+    board->setObjectName("BoardImage1");
+    board->setGeometry(164, 123, 600, 451);
+    board->SetMenu(form.menuBar());
+    board->Picture()->LoadFromFile(":/CardPhotograph.jpg");
+    form.BoardImage1 = board;
+    for (const CircleEntry& entry : circles)
+        CreateCircle(form, entry);
+}
+
+// A panel with everything on it: the selector first, so that it comes first
+// in the panel's tab order, then the jumpers and their labels.
+void CreatePanelWithControls(TMainForm& form, const PanelEntry& entry)
+{
+    CreatePanel(form, entry);
+    for (const SelectorEntry& selector : selectors) {
+        if (selector.panel == entry.panel)
+            CreateSelector(form, selector);
+    }
+    for (const TwoJumperEntry& jumper : twoJumpers) {
+        if (jumper.panel == entry.panel)
+            CreateTwoJumper(form, jumper);
+    }
+    if (entry.panel == &TMainForm::ClockPanel)
+        CreateClockJumper(form);
+    for (const LabelEntry& label : labels) {
+        if (label.panel == entry.panel)
+            CreateLabel(form, label);
+    }
+}
+
+} // namespace
+
+void LoadCardDefinition(TMainForm& form)
+{
+    // The photograph stands between the first panel and the others.
+    CreatePanelWithControls(form, panels[0]);
+    CreateBoardImage(form);
+    for (const PanelEntry& entry : std::span(panels).subspan(1))
+        CreatePanelWithControls(form, entry);
+
+    // References are resolved once every component exists.
+    for (const CircleEntry& entry : circles)
+        (form.*entry.circle)->SetRadioPanel(form.*entry.panel);
+    form.BoardImage1->SetFirst(form.CommProtA);
+}

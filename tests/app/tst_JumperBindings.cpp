@@ -1,0 +1,370 @@
+// Route QTest's mouse events through the window, as real input arrives.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TComboBox.h"
+#include "TMainForm.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<TJumperState> States(const std::array<TThreeJumper*, 5>& jumpers)
+{
+    QList<TJumperState> states;
+    for (const TThreeJumper* jumper : jumpers)
+        states << (jumper ? jumper->JumperState() : jsOpen);
+    return states;
+}
+
+QList<TJumperState> AllFive(TJumperState state) { return QList<TJumperState>(5, state); }
+
+} // namespace
+
+// The real main window, shown, with its circles painted (which makes the
+// "&Settings" menu).
+class JumperBindingsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TMainForm> form;
+
+    QMenu* SettingsMenu()
+    {
+        for (QAction* top : form->menuBar()->actions()) {
+            if (top->text() == "&Settings")
+                return top->menu();
+        }
+        return nullptr;
+    }
+
+    QAction* SettingsEntry(const QString& caption)
+    {
+        QMenu* menu = SettingsMenu();
+        for (QAction* entry : menu ? menu->actions() : QList<QAction*>()) {
+            if (entry->text() == caption)
+                return entry;
+        }
+        return nullptr;
+    }
+
+    // Opens a group's popup from the Settings menu, which focuses its panel.
+    QWidget* OpenGroup(const QString& caption, TRadioPanel* panel)
+    {
+        QAction* entry = SettingsEntry(caption);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        QWidget* popup = panel->window();
+        if (popup == form.get() || !QTest::qWaitForWindowActive(popup))
+            return nullptr;
+        return popup;
+    }
+
+    // The focus leaves the panel for the popup's text box, then comes back.
+    void ReEnter(TRadioPanel* panel, TComboBox* box)
+    {
+        auto* text = panel->window()->findChild<QPlainTextEdit*>("StatusMemo");
+        QVERIFY(text);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton);
+        QTRY_VERIFY(text->hasFocus());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
+        QTRY_VERIFY(box->hasFocus());
+    }
+
+    // The user picks item k with the keyboard.
+    static void Choose(TComboBox* box, int k)
+    {
+        box->setFocus();
+        while (box->ItemIndex() != k)
+            QTest::keyClick(box, box->ItemIndex() < k ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    static void Click(QWidget* jumper) { QTest::mouseClick(jumper, Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(SettingsEntry("&Port Termination"));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void definitionAsLoaded()
+    {
+        QCOMPARE(form->BoardImage1->First(), form->CommProtA);
+        QCOMPARE(QPoint(form->BoardImage1->HomeLeft(), form->BoardImage1->HomeTop()), QPoint(164, 123));
+
+        QStringList bar;
+        for (QAction* top : form->menuBar()->actions())
+            bar << top->text();
+        QCOMPARE(bar, QStringList({"&File", "&Settings", "&Help"}));
+        QStringList entries;
+        for (QAction* entry : SettingsMenu()->actions())
+            entries << entry->text() + "=" + entry->objectName();
+        QCOMPARE(entries, QStringList({"&Communication Protocol=CommunicationProtocol1",
+                                       "&Auto RTS=AutoRTS1", "&Echo=Echo1", "&Bias=Bias5",
+                                       "C&LKX1/CLKX4=CLKX1CLKX41",
+                                       "&Port Termination=PortTermination1"}));
+
+        // Six groups; each names one panel.
+        QMap<QString, QSet<TRadioPanel*>> groups;
+        QMap<QString, int> sizes;
+        for (TBoardHighlight* circle : form->BoardImage1->findChildren<TBoardHighlight*>()) {
+            groups[circle->Title()] << circle->RadioPanel();
+            ++sizes[circle->Title()];
+        }
+        QCOMPARE(groups.size(), 6);
+        for (const auto& panels : groups)
+            QCOMPARE(panels.size(), 1);
+        QCOMPARE(sizes["&Bias"], 4);
+        QCOMPARE(sizes["C&LKX1/CLKX4"], 2);
+
+        // The panels wait, hidden, with their selectors empty.
+        for (TRadioPanel* panel : {form->EchoPanel, form->ComProtPanel, form->RTSPanel,
+                                   form->BiasPanel, form->ClockPanel, form->TermPanel})
+            QVERIFY(!panel->isVisible());
+        QCOMPARE(form->EchoBox->currentText(), QString());
+        QCOMPARE(form->EchoPanel->Lines().size(), 1);
+        QCOMPARE(form->TermPanel->Lines().last().back(), QChar(' '));
+        QCOMPARE(form->ComProtPanel->Lines().at(1), QString());
+        QVERIFY(form->ComProtPanel->findChildren<TThreeJumper*>().isEmpty());
+    }
+
+    void firstEntryShowsItemZero_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("echo") << "&Echo" << "EchoPanel" << "EchoBox" << "Echo on";
+        QTest::newRow("auto rts") << "&Auto RTS" << "RTSPanel" << "AutoBox" << "Auto ON";
+        QTest::newRow("bias") << "&Bias" << "BiasPanel" << "BiasBox" << "+BIAS/-BIAS";
+        QTest::newRow("clock") << "C&LKX1/CLKX4" << "ClockPanel" << "ClockBox" << "X1";
+        QTest::newRow("termination") << "&Port Termination" << "TermPanel" << "TermBox" << "Terminate on";
+        QTest::newRow("protocol") << "&Communication Protocol" << "ComProtPanel" << "COMBox" << "RS-422/485";
+    }
+
+    void firstEntryShowsItemZero()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, panelName);
+        QFETCH(QString, boxName);
+        QFETCH(QString, text);
+        auto* panel = form->findChild<TRadioPanel*>(panelName);
+        auto* box = form->findChild<TComboBox*>(boxName);
+        QVERIFY(OpenGroup(caption, panel));
+        QTRY_COMPARE(box->currentText(), text);
+        QCOMPARE(box->ItemIndex(), 0);
+    }
+
+    void protocolJumpersMadeOnFirstEntry()
+    {
+        QVERIFY(OpenGroup("&Communication Protocol", form->ComProtPanel));
+        QTRY_COMPARE(States(form->ProtocolJumpers), AllFive(jsRight));
+        for (int i = 0; i < 5; ++i) {
+            TThreeJumper* jumper = form->ProtocolJumpers[i];
+            QCOMPARE(jumper->parentWidget(), form->ComProtPanel);
+            QCOMPARE(jumper->geometry(), QRect(180, 20 + 18 * i, 43, 18));
+            QCOMPARE(jumper->Tag, i);
+            QVERIFY(jumper->isVisible());
+        }
+    }
+
+    void protocolJumpersSwitchAsABlock()
+    {
+        QVERIFY(OpenGroup("&Communication Protocol", form->ComProtPanel));
+        QTRY_COMPARE(States(form->ProtocolJumpers), AllFive(jsRight));
+
+        Choose(form->COMBox, 1);
+        QCOMPARE(States(form->ProtocolJumpers), AllFive(jsLeft));
+        Click(form->ProtocolJumpers[3]); // jsLeft -> jsRight
+        QCOMPARE(States(form->ProtocolJumpers), AllFive(jsRight));
+        QCOMPARE(form->COMBox->currentText(), QString("RS-422/485"));
+        Click(form->ProtocolJumpers[0]); // jsRight -> open, corrected to RS-232 for all
+        QCOMPARE(States(form->ProtocolJumpers), AllFive(jsLeft));
+        QCOMPARE(form->COMBox->currentText(), QString("RS-232"));
+
+        // Coming back into the panel keeps the user's choice, and the selector agrees.
+        ReEnter(form->ComProtPanel, form->COMBox);
+        QCOMPARE(States(form->ProtocolJumpers), AllFive(jsLeft));
+        QCOMPARE(form->COMBox->ItemIndex(), 1);
+        QCOMPARE(form->ComProtPanel->findChildren<TThreeJumper*>().size(), 5);
+    }
+
+    void selectorChoicesSetTheJumpers_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("closed"); // jumpers expected closed afterwards
+        QTest::addColumn<QStringList>("open");   // jumpers expected open afterwards
+
+        QTest::newRow("Auto OFF") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 1
+                                  << QStringList{"RTSJumper", "EchoJumper"} << QStringList{"AutoJumper"};
+        QTest::newRow("Echo off") << "&Echo" << "EchoPanel" << "EchoBox" << 1 << QStringList{}
+                                  << QStringList{"Echo2Jumper", "Auto2Jumper", "RTS2Jumper"};
+        QTest::newRow("No BIAS") << "&Bias" << "BiasPanel" << "BiasBox" << 1 << QStringList{}
+                                 << QStringList{"BiasJumper", "Bias2Jumper", "TermJumper"};
+        QTest::newRow("Terminate off") << "&Port Termination" << "TermPanel" << "TermBox" << 1
+                                       << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper"};
+        QTest::newRow("back to Auto ON") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 0
+                                         << QStringList{"AutoJumper"} << QStringList{"RTSJumper"};
+    }
+
+    void selectorChoicesSetTheJumpers()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, panelName);
+        QFETCH(QString, boxName);
+        QFETCH(int, item);
+        QFETCH(QStringList, closed);
+        QFETCH(QStringList, open);
+        auto* box = form->findChild<TComboBox*>(boxName);
+        QVERIFY(OpenGroup(caption, form->findChild<TRadioPanel*>(panelName)));
+        Choose(box, 1 - item);
+        Choose(box, item);
+        for (const QString& name : closed)
+            QVERIFY2(form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
+        for (const QString& name : open)
+            QVERIFY2(!form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
+    }
+
+    void clockSelectorMovesTheCap()
+    {
+        QVERIFY(OpenGroup("C&LKX1/CLKX4", form->ClockPanel));
+        Choose(form->ClockBox, 1);
+        QCOMPARE(form->ClockJumper->JumperState(), jsRight);
+        Choose(form->ClockBox, 0);
+        QCOMPARE(form->ClockJumper->JumperState(), jsLeft);
+    }
+
+    void editNamingNoItemActsLikeItemOne()
+    {
+        QVERIFY(OpenGroup("&Bias", form->BiasPanel));
+        form->BiasBox->setFocus();
+        form->BiasBox->lineEdit()->selectAll();
+        QTest::keyClicks(form->BiasBox->lineEdit(), "none");
+        QCOMPARE(form->BiasBox->ItemIndex(), -1);
+        QVERIFY(!form->BiasJumper->Closed());
+        QVERIFY(!form->Bias2Jumper->Closed());
+    }
+
+    void jumperClicksSetSelectorAndPartners_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("closed");
+        QTest::addColumn<QStringList>("open");
+
+        QTest::newRow("auto jumper off") << "&Auto RTS" << "RTSPanel" << QStringList{"AutoJumper"}
+                                         << "AutoBox" << "Auto OFF" << QStringList{"RTSJumper"}
+                                         << QStringList{"AutoJumper"};
+        QTest::newRow("rts jumper off again") << "&Auto RTS" << "RTSPanel"
+                                              << QStringList{"AutoJumper", "RTSJumper"} << "AutoBox"
+                                              << "Auto ON" << QStringList{"AutoJumper"}
+                                              << QStringList{"RTSJumper"};
+        QTest::newRow("bias opens both") << "&Bias" << "BiasPanel" << QStringList{"BiasJumper"}
+                                         << "BiasBox" << "No BIAS" << QStringList{}
+                                         << QStringList{"BiasJumper", "Bias2Jumper"};
+        QTest::newRow("bias2 closes both") << "&Bias" << "BiasPanel"
+                                           << QStringList{"BiasJumper", "Bias2Jumper"} << "BiasBox"
+                                           << "+BIAS/-BIAS" << QStringList{"BiasJumper", "Bias2Jumper"}
+                                           << QStringList{};
+        QTest::newRow("echo") << "&Echo" << "EchoPanel" << QStringList{"Echo2Jumper"} << "EchoBox"
+                              << "Echo off" << QStringList{} << QStringList{"Echo2Jumper"};
+        QTest::newRow("termination") << "&Port Termination" << "TermPanel"
+                                     << QStringList{"Term3Jumper"} << "TermBox" << "Terminate off"
+                                     << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper"};
+        QTest::newRow("disabled jumpers ignore clicks")
+            << "&Echo" << "EchoPanel" << QStringList{"Auto2Jumper", "RTS2Jumper"} << "EchoBox"
+            << "Echo on" << QStringList{"Echo2Jumper"} << QStringList{"Auto2Jumper", "RTS2Jumper"};
+    }
+
+    void jumperClicksSetSelectorAndPartners()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, panelName);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, boxName);
+        QFETCH(QString, text);
+        QFETCH(QStringList, closed);
+        QFETCH(QStringList, open);
+        auto* box = form->findChild<TComboBox*>(boxName);
+        QVERIFY(OpenGroup(caption, form->findChild<TRadioPanel*>(panelName)));
+        QTRY_COMPARE(box->ItemIndex(), 0);
+        for (const QString& name : clicks)
+            Click(form->findChild<TTwoJumper*>(name));
+        QCOMPARE(box->currentText(), text);
+        for (const QString& name : closed)
+            QVERIFY2(form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
+        for (const QString& name : open)
+            QVERIFY2(!form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
+    }
+
+    void clockJumperThreeClicks()
+    {
+        QVERIFY(OpenGroup("C&LKX1/CLKX4", form->ClockPanel));
+        const QList<QPair<TJumperState, QString>> steps{
+            {jsRight, "X4"}, {jsOpen, "X1"}, {jsLeft, "X1"}};
+        for (const auto& [state, text] : steps) {
+            Click(form->ClockJumper);
+            QCOMPARE(form->ClockJumper->JumperState(), state);
+            QCOMPARE(form->ClockBox->currentText(), text);
+        }
+    }
+
+    void reEntryAgreesWithTheJumpers_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("jumperName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("echo off stays") << "&Echo" << "EchoPanel" << "EchoBox" << "Echo2Jumper" << "Echo off";
+        QTest::newRow("auto off stays") << "&Auto RTS" << "RTSPanel" << "AutoBox" << "AutoJumper" << "Auto OFF";
+        QTest::newRow("no bias stays") << "&Bias" << "BiasPanel" << "BiasBox" << "BiasJumper" << "No BIAS";
+        QTest::newRow("terminate off stays") << "&Port Termination" << "TermPanel" << "TermBox"
+                                             << "Term3Jumper" << "Terminate off";
+        QTest::newRow("x4 stays") << "C&LKX1/CLKX4" << "ClockPanel" << "ClockBox" << "ClockJumper" << "X4";
+    }
+
+    void reEntryAgreesWithTheJumpers()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, panelName);
+        QFETCH(QString, boxName);
+        QFETCH(QString, jumperName);
+        QFETCH(QString, text);
+        auto* panel = form->findChild<TRadioPanel*>(panelName);
+        auto* box = form->findChild<TComboBox*>(boxName);
+        QVERIFY(OpenGroup(caption, panel));
+        Click(panel->findChild<QWidget*>(jumperName));
+        QCOMPARE(box->currentText(), text);
+
+        ReEnter(panel, box);
+        QCOMPARE(box->currentText(), text);
+    }
+};
+
+QTEST_MAIN(JumperBindingsTest)
+#include "tst_JumperBindings.moc"
