@@ -105,6 +105,7 @@ protected:
 private:
     void UseWindowFont();
     void CreateMenus();
+    void CreateSupporter();
     void PlaceRestored();
 
     // The selector item that each group's jumpers show now.
