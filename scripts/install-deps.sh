@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils imagemagick
 )
 
