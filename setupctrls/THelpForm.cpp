@@ -52,6 +52,9 @@ void THelpForm::CreateControls(const QString& document)
     palette.setColor(QPalette::Base, HelpBackground);
     HelpRich->setPalette(palette);
     ReadRtf(document, HelpRich->document());
+    // The box's own cursor moved along with the text read in; the reader
+    // starts at the top.
+    HelpRich->moveCursor(QTextCursor::Start);
 
     StartButton = new QPushButton("Start", this);
     StartButton->setObjectName("StartButton");

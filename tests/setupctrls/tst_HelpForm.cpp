@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -113,6 +114,10 @@ private slots:
         QCOMPARE(help->StartButton->text(), QString("Start"));
         QVERIFY(help->StartButton->isDefault());
         QCOMPARE(help->focusWidget(), help->StartButton);
+        // The text is shown from its beginning.
+        QCOMPARE(help->HelpRich->textCursor().position(), 0);
+        QCOMPARE(help->HelpRich->verticalScrollBar()->value(), 0);
+        QVERIFY(help->HelpRich->verticalScrollBar()->maximum() > 0);
     }
 
     void helpWindowFollowsResizes()
