@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!window.findChild<TPopupForm*>());
     }
 
-    void centredOverTheOwnerOnlyTheFirstTime()
+    void centredOverTheOwnerOnlyTheFirstTimeAndHiddenByTheCloseBox()
     {
         SupporterFixture window;
         window.move(40, 30);
@@ -237,6 +237,18 @@ private slots:
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QCOMPARE(help->pos(), QPoint(10, 20));
+
+        // The close box hides the window; it is shown again later.
+        help->close();
+        QVERIFY(!help->isVisible());
+        QCOMPARE(window.Supporter->HelpForm(), help);
+        TTechForm* tech = window.Supporter->TechForm();
+        tech->show();
+        tech->close();
+        QVERIFY(!tech->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(window.Supporter->HelpForm(), help);
+        QCOMPARE(window.Supporter->TechForm(), tech);
     }
 
     void supportWindowAsBuilt()
