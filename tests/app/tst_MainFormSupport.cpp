@@ -1,5 +1,7 @@
 #include "TMainForm.h"
 
+#include "TBoardHighlight.h"
+#include "TPopupForm.h"
 #include "TSetupSupporter.h"
 
 #include <QAction>
@@ -77,6 +79,23 @@ private slots:
         QVERIFY(tech->isVisible());
         QTest::mouseClick(tech->CloseButton, Qt::LeftButton);
         QVERIFY(!tech->isVisible());
+    }
+
+    void startInTheHelpWindowOpensTheFirstPopupPinned()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        THelpForm* help = form.SetSup->HelpForm();
+        QTRY_VERIFY(help->isActiveWindow());
+        QVERIFY(!form.CommProtA->Popup());
+
+        QTest::keyClick(help, Qt::Key_Return);
+        QVERIFY(!help->isVisible());
+        QVERIFY(form.CommProtA->Popup());
+        QVERIFY(form.CommProtA->Popup()->isVisible());
+        QVERIFY(form.CommProtA->Pinned());
+        QCOMPARE(form.CommProtA->Popup()->windowTitle(), QString("Communication Protocol"));
     }
 };
 
