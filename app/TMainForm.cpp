@@ -5,6 +5,7 @@
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
+#include "WindowFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,11 @@ TMainForm::TMainForm(QWidget* parent)
     LoadCardDefinition(*this);
     CreateSupporter();
     OnActivate = [this](QObject* Sender) { FormActivate(Sender); };
-    PlaceRestored();
+    // Until a window manager has framed the window, the frame counts as nothing.
+    setGeometry(RestoredFrame());
+    restoreSettling_.setSingleShot(true);
+    restoreSettling_.setInterval(250);
+    connect(&restoreSettling_, &QTimer::timeout, this, &TMainForm::PlaceRestored);
     MainForm = this;
 }
 
@@ -119,17 +124,28 @@ void TMainForm::TechnicalSupport1Click(QObject*)
         tech->setVisible(true);
 }
 
-void TMainForm::PlaceRestored()
+QRect TMainForm::RestoredFrame() const
 {
-    // Qt places a window by its client area; the frame around it is known
-    // only once a window manager has framed the shown window.
-    const QRect outer = frameGeometry();
-    const QMargins frame(geometry().left() - outer.left(), geometry().top() - outer.top(),
-                         outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
     const QRect area = screen()->geometry();
     const QPoint topLeft(area.left() + (area.width() - RestoredSize.width()) / 2,
                          area.top() + (area.height() - RestoredSize.height()) / 2);
-    setGeometry(QRect(topLeft, RestoredSize).marginsRemoved(frame));
+    return QRect(topLeft, RestoredSize);
+}
+
+void TMainForm::PlaceRestored()
+{
+    if (placingAttempts_ <= 0 || windowState() != Qt::WindowNoState)
+        return;
+    const QRect outer = RestoredFrame();
+    const QRect client = outer.marginsRemoved(WindowFrame(this));
+    if (geometry() == client)
+        return;
+    --placingAttempts_;
+    // The size is the client's and the position the frame's: neither
+    // depends on what Qt last learnt about the frame.
+    resize(client.size());
+    move(outer.topLeft());
+    restoreSettling_.start();
 }
 
 void TMainForm::changeEvent(QEvent* event)
@@ -138,13 +154,39 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    // First restored from maximised: the window manager puts back the size it
-    // was given before the frame was known; correct it once, after that.
-    // Later restores keep wherever the user has put the window.
+    // First restored from maximised, the window gets its own outer size,
+    // centred. Qt places a window by its client area, and the frame of the
+    // restored window is known only once the window manager has framed it;
+    // the manager may also put back its own idea of the size after the state
+    // has changed. So the placement is checked at every move and resize until
+    // things have been quiet for a moment. Later restores keep wherever the
+    // user has put the window.
     if (!restoredPlaced_ && (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState) {
         restoredPlaced_ = true;
+        placingAttempts_ = 5;
+        restoreSettling_.start();
         QTimer::singleShot(0, this, &TMainForm::PlaceRestored);
     }
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    CheckRestoredPlace();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    CheckRestoredPlace();
+}
+
+void TMainForm::CheckRestoredPlace()
+{
+    if (!restoreSettling_.isActive())
+        return;
+    restoreSettling_.start();
+    QTimer::singleShot(0, this, &TMainForm::PlaceRestored);
 }
 
 void TMainForm::Exit2Click(QObject*)

@@ -3,6 +3,7 @@
 #include "NotifyEvent.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
 
@@ -101,12 +102,16 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void UseWindowFont();
     void CreateMenus();
     void CreateSupporter();
+    QRect RestoredFrame() const;
     void PlaceRestored();
+    void CheckRestoredPlace();
 
     // The selector item that each group's jumpers show now.
     int ProtocolIndex() const;
@@ -117,6 +122,8 @@ private:
     int TermIndex() const;
 
     bool restoredPlaced_ = false;
+    int placingAttempts_ = 0;
+    QTimer restoreSettling_;
 };
 
 // The one reference to the program's main window; set when it is created.

@@ -3,6 +3,7 @@
 #include "TBoardHighlight.h"
 
 #include <QPainter>
+#include <QWindow>
 #include <QScopeGuard>
 
 TBoardImage::TBoardImage(QWidget* parent)
@@ -112,30 +113,55 @@ void TBoardImage::BoardStart()
     first_->MouseLeave(false);
 }
 
-void TBoardImage::CenterInWindow()
+QPoint TBoardImage::CentredPosition() const
 {
     // The window's outer size counts (frame, caption and menu bar included),
     // even though the parent may be the window's central widget.
-    if (!parentWidget())
-        return;
     const QSize outer = window()->frameGeometry().size();
-    const QPoint centred((outer.width() - width()) / 2, (outer.height() - height()) / 2);
-    if (centred == pos())
-        return;
-    move(centred);
-    // The paint under way covers only the old place; paint the new one too.
-    update();
+    return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
 }
 
-void TBoardImage::paintEvent(QPaintEvent*)
+void TBoardImage::CenterInWindow()
+{
+    move(CentredPosition());
+}
+
+void TBoardImage::PlaceForPaint()
 {
     if (!homeRecorded_) {
         homeLeft_ = x();
         homeTop_ = y();
         homeRecorded_ = true;
     }
-    if (centerOnForm_)
+    if (centerOnForm_ && parentWidget() && pos() != CentredPosition())
         CenterInWindow();
+}
+
+void TBoardImage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Qt drops the repaint that a move in the middle of painting the window
+    // asks for, so the image takes its place just before its window paints.
+    QWidget* top = window();
+    if (top == this)
+        return;
+    top->installEventFilter(this);
+    if (QWindow* handle = top->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool ours = watched == window() || watched == window()->windowHandle();
+    if (ours && isVisible() && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
+        PlaceForPaint();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TBoardImage::paintEvent(QPaintEvent*)
+{
+    // Painting without its window (grab(), render()) gets here unplaced.
+    PlaceForPaint();
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);

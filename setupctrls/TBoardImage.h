@@ -88,10 +88,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QSize PictureSize() const;
+    QPoint CentredPosition() const;
+    // Records the home position at the first paint and centres the image in
+    // its window at every paint.
+    void PlaceForPaint();
     // Also run at every resize, so that a control grown beyond its picture
     // never leaves the uncovered part unpainted.
     void UpdateOpaqueMark();

@@ -1,0 +1,224 @@
+#include "DesktopFixture.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+DesktopSession::~DesktopSession()
+{
+    StopAll();
+}
+
+QProcess* DesktopSession::Spawn(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!display_.isEmpty())
+        environment.insert("DISPLAY", display_);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Sanitizer builds: leaks of the system libraries are not the program's.
+    if (!environment.contains("LSAN_OPTIONS"))
+        environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
+    process->setProcessEnvironment(environment);
+    // Should the test process die, what it started goes with it.
+    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process->start(program, arguments);
+    processes_.push_back(std::move(process));
+    return processes_.back().get();
+}
+
+void DesktopSession::StopAll()
+{
+    // The program first, the window manager next, the display last.
+    for (auto process = processes_.rbegin(); process != processes_.rend(); ++process) {
+        if ((*process)->state() == QProcess::NotRunning)
+            continue;
+        (*process)->terminate();
+        if (!(*process)->waitForFinished(5000)) {
+            (*process)->kill();
+            (*process)->waitForFinished(5000);
+        }
+    }
+    processes_.clear();
+}
+
+bool DesktopSession::WaitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+bool DesktopSession::Start(QSize screen)
+{
+    // Other virtual displays come and go on a shared machine; a display
+    // that is taken from under us gets one more try on a fresh one.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (StartDisplay(screen))
+            return true;
+        StopAll();
+        display_.clear();
+    }
+    return false;
+}
+
+bool DesktopSession::StartDisplay(QSize screen)
+{
+    screen_ = screen;
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    // Xvfb picks a free display number and writes it to standard output once
+    // it accepts connections.
+    QProcess* xvfb = Spawn("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+    if (!xvfb->waitForStarted(10000)) {
+        error_ = "Xvfb did not start: " + xvfb->errorString();
+        return false;
+    }
+    WaitFor([&] { return xvfb->canReadLine() || xvfb->state() == QProcess::NotRunning; });
+    const QString number = QString::fromLatin1(xvfb->readLine()).trimmed();
+    if (number.isEmpty()) {
+        error_ = "Xvfb gave no display: " + QString::fromLocal8Bit(xvfb->readAllStandardError());
+        return false;
+    }
+    display_ = ":" + number;
+
+    QProcess* openbox = Spawn("openbox", {});
+    if (!openbox->waitForStarted(10000)) {
+        error_ = "openbox did not start: " + openbox->errorString();
+        return false;
+    }
+    const bool managed = WaitFor([&] {
+        return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    });
+    if (!managed)
+        error_ = QString("openbox did not take over the display %1 (%2, exit code %3): %4")
+                     .arg(display_, openbox->state() == QProcess::Running ? "running" : "ended")
+                     .arg(openbox->exitCode())
+                     .arg(QString::fromLocal8Bit(openbox->readAllStandardError() + openbox->readAllStandardOutput()));
+    return managed;
+}
+
+QProcess& DesktopSession::Launch(const QString& program, const QStringList& arguments)
+{
+    QProcess* process = Spawn(program, arguments);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->waitForStarted(10000);
+    return *process;
+}
+
+QString DesktopSession::ProgramOutput(QProcess& program) const
+{
+    return QString::fromLocal8Bit(program.readAll());
+}
+
+QString DesktopSession::Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+unsigned long DesktopSession::FindWindow(const QString& title, int timeoutMs)
+{
+    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
+    unsigned long window = 0;
+    WaitFor(
+        [&] {
+            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--name", pattern})
+                                        .split('\n', Qt::SkipEmptyParts);
+            window = ids.isEmpty() ? 0 : ids.first().toULong();
+            return window != 0;
+        },
+        timeoutMs);
+    return window;
+}
+
+QList<unsigned long> DesktopSession::WindowsOf(qint64 pid)
+{
+    QList<unsigned long> windows;
+    const QString output = Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+    for (const QString& id : output.split('\n', Qt::SkipEmptyParts))
+        windows << id.toULong();
+    return windows;
+}
+
+QRect DesktopSession::ClientGeometry(unsigned long window)
+{
+    const QString info = Run("xwininfo", {"-id", QString::number(window)});
+    auto field = [&](const char* name) {
+        const QRegularExpression pattern(QString(name) + R"(:\s*(-?\d+))");
+        return pattern.match(info).captured(1).toInt();
+    };
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+QMargins DesktopSession::FrameExtents(unsigned long window)
+{
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString output = Run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
+    const QRegularExpressionMatch match =
+        QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(output);
+    if (!match.hasMatch())
+        return {};
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                    match.captured(4).toInt());
+}
+
+QStringList DesktopSession::WindowState(unsigned long window)
+{
+    const QString output = Run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
+    const qsizetype equals = output.indexOf('=');
+    if (equals < 0)
+        return {};
+    QStringList atoms = output.mid(equals + 1).split(',', Qt::SkipEmptyParts);
+    for (QString& atom : atoms)
+        atom = atom.trimmed();
+    return atoms;
+}
+
+bool DesktopSession::IsMaximized(unsigned long window)
+{
+    const QStringList state = WindowState(window);
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+QImage DesktopSession::Screenshot(const QString& name)
+{
+    QProcess import;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    import.setProcessEnvironment(environment);
+    import.start("import", {"-window", "root", "png:-"});
+    import.waitForFinished(30000);
+    const QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    QDir().mkpath(SETUP_ARTIFACT_DIR);
+    shot.save(QString(SETUP_ARTIFACT_DIR) + "/" + name + ".png");
+    return shot;
+}
+
+void DesktopSession::Activate(unsigned long window)
+{
+    Run("xdotool", {"windowactivate", "--sync", QString::number(window)});
+}
+
+void DesktopSession::Key(const QString& keys)
+{
+    Run("xdotool", {"key", keys});
+}
+
+void DesktopSession::MoveMouse(QPoint at)
+{
+    Run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+}
+
+void DesktopSession::Click(QPoint at, int count)
+{
+    MoveMouse(at);
+    Run("xdotool", {"click", "--repeat", QString::number(count), "--delay", "80", "1"});
+}

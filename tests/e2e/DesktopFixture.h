@@ -1,0 +1,79 @@
+#pragma once
+// A virtual desktop for end-to-end tests: an Xvfb display with the openbox
+// window manager, the program under test started on it, and the xdotool,
+// xprop, xwininfo and ImageMagick commands to look at it and drive it as a
+// user would. Everything it started is ended when it is destroyed, also when
+// a test fails half-way; its processes die with the test process too.
+
+#include <QImage>
+#include <QMargins>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DesktopSession
+{
+public:
+    DesktopSession() = default;
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Starts Xvfb on a free display with one screen of `screen` (24-bit
+    // colour) and openbox on it; false (with Error()) when that fails.
+    bool Start(QSize screen = QSize(1280, 1024));
+    QString Display() const { return display_; }
+    QSize ScreenSize() const { return screen_; }
+    QString Error() const { return error_; }
+
+    // Starts `program` on the display (Qt's xcb platform); the process is
+    // owned by the session.
+    QProcess& Launch(const QString& program, const QStringList& arguments = {});
+    // Output of the launched program so far, for failure messages.
+    QString ProgramOutput(QProcess& program) const;
+
+    // The first visible window whose title is exactly `title`, waiting up to
+    // `timeoutMs`; 0 when none appeared.
+    unsigned long FindWindow(const QString& title, int timeoutMs = 20000);
+    // The visible top-level windows of a process.
+    QList<unsigned long> WindowsOf(qint64 pid);
+
+    // The client area in screen coordinates (what the program draws in,
+    // menu bar included) and the frame the window manager put around it.
+    QRect ClientGeometry(unsigned long window);
+    QMargins FrameExtents(unsigned long window);
+    QRect OuterGeometry(unsigned long window) { return ClientGeometry(window).marginsAdded(FrameExtents(window)); }
+    // The atoms of _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
+    QStringList WindowState(unsigned long window);
+    bool IsMaximized(unsigned long window);
+
+    // The whole screen; also saved as build/artifacts/<name>.png.
+    QImage Screenshot(const QString& name);
+
+    // Input as a user gives it (xdotool syntax: "alt+f", "Escape").
+    void Activate(unsigned long window);
+    void Key(const QString& keys);
+    void MoveMouse(QPoint at);
+    void Click(QPoint at, int count = 1);
+
+    // Runs a command on the display and returns its standard output.
+    QString Run(const QString& program, const QStringList& arguments);
+
+    // Polls `condition` until it holds or `timeoutMs` passes.
+    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
+
+private:
+    bool StartDisplay(QSize screen);
+    QProcess* Spawn(const QString& program, const QStringList& arguments);
+    void StopAll();
+
+    std::vector<std::unique_ptr<QProcess>> processes_;
+    QString display_;
+    QSize screen_;
+    QString error_;
+};

@@ -1,0 +1,154 @@
+// The Setup program on a real desktop: it starts maximised with the card
+// photograph centred, restores to its own size, and ends from the keyboard.
+
+#include "DesktopFixture.h"
+#include "JpegGraphic.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QSize PhotoSize(600, 451);
+
+// The top of the white client area below the menu bar, found by walking down
+// the left edge of the window from the top of its client area.
+int ClientAreaTop(const QImage& shot, const QRect& client)
+{
+    const int x = client.left() + 2;
+    for (int y = client.top(); y < client.top() + 100; ++y) {
+        if (shot.pixel(x, y) == qRgb(255, 255, 255))
+            return y;
+    }
+    return -1;
+}
+
+// How many points of a 20-pixel grid over the photograph differ from the
+// screenshot at `origin` by more than a small tolerance; points under the
+// program's other windows (`covers`, such as the help window) do not count.
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers)
+{
+    int mismatches = 0;
+    for (int y = 0; y < photo.height(); y += 20) {
+        for (int x = 0; x < photo.width(); x += 20) {
+            const auto covered = [&](const QRect& cover) { return cover.contains(origin + QPoint(x, y)); };
+            if (std::any_of(covers.begin(), covers.end(), covered))
+                continue;
+            const QRgb want = photo.pixel(x, y);
+            const QRgb got = shot.pixel(origin + QPoint(x, y));
+            const int difference = std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                                             std::abs(qBlue(want) - qBlue(got))});
+            if (difference > 4)
+                ++mismatches;
+        }
+    }
+    return mismatches;
+}
+
+QImage DecodedPhotograph()
+{
+    QFile file(CARD_PHOTOGRAPH);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class MainWindowOnDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsMaximisedWithThePhotographCentredAndExitsFromTheMenu()
+    {
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
+        const unsigned long window = desktop.FindWindow("Setup");
+        QVERIFY2(window != 0, qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(program)));
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+        QVERIFY(desktop.FrameExtents(window).top() > 0);
+
+        // The photograph stands centred on the window's outer size, in the
+        // client area below the menu bar.
+        const QImage photo = DecodedPhotograph();
+        QCOMPARE(photo.size(), PhotoSize);
+        const QRect outer = desktop.OuterGeometry(window);
+        const QRect client = desktop.ClientGeometry(window);
+        QPoint expected;
+        int mismatches = -1;
+        QStringList covered;
+        const bool shown = DesktopSession::WaitFor([&] {
+            QList<QRect> covers;
+            covered.clear();
+            for (unsigned long other : desktop.WindowsOf(program.processId())) {
+                if (other != window) {
+                    covers << desktop.OuterGeometry(other);
+                    covered << QString("%1,%2 %3x%4").arg(covers.last().x()).arg(covers.last().y())
+                                   .arg(covers.last().width()).arg(covers.last().height());
+                }
+            }
+            const QImage shot = desktop.Screenshot("e2e-main-window-maximised");
+            const int top = ClientAreaTop(shot, client);
+            if (top < 0)
+                return false;
+            expected = QPoint(client.left() + (outer.width() - PhotoSize.width()) / 2,
+                              top + (outer.height() - PhotoSize.height()) / 2);
+            mismatches = PhotographMismatches(shot, photo, expected, covers);
+            return mismatches == 0;
+        });
+        QVERIFY2(shown, qPrintable(QString("the photograph is not at (%1, %2): %3 grid points differ"
+                                           " outside the program's other windows (%4)")
+                                       .arg(expected.x()).arg(expected.y()).arg(mismatches)
+                                       .arg(covered.join("; "))));
+
+        // File, Exit with the keyboard ends the program with status 0, also
+        // while its other windows are open.
+        desktop.Activate(window);
+        const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
+        desktop.Key("alt+f");
+        QVERIFY(DesktopSession::WaitFor(
+            [&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));  // the menu
+        desktop.Key("e");
+        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    void restoringGivesAnOuter831By645WindowCentred()
+    {
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
+        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
+        const unsigned long window = desktop.FindWindow("Setup");
+        QVERIFY(window != 0);
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+
+        // Double-clicking the title bar restores the window, as a user would.
+        const QRect maximised = desktop.OuterGeometry(window);
+        const QMargins frame = desktop.FrameExtents(window);
+        desktop.Click(QPoint(maximised.center().x(), maximised.top() + frame.top() / 2), 2);
+        const QRect expected((1280 - 831) / 2, (1024 - 645) / 2, 831, 645);
+        const bool restored = DesktopSession::WaitFor(
+            [&] { return !desktop.IsMaximized(window) && desktop.OuterGeometry(window) == expected; });
+        desktop.Screenshot("e2e-main-window-restored");
+        QVERIFY2(restored, qPrintable(QString("outer geometry %1,%2 %3x%4")
+                                          .arg(desktop.OuterGeometry(window).x())
+                                          .arg(desktop.OuterGeometry(window).y())
+                                          .arg(desktop.OuterGeometry(window).width())
+                                          .arg(desktop.OuterGeometry(window).height())));
+
+        // The window manager's close (the close box's request) ends the program.
+        desktop.Activate(window);
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowOnDesktopTest)
+#include "e2e_MainWindow.moc"
