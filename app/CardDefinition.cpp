@@ -224,6 +224,8 @@ void CreateLabel(TMainForm& form, const LabelEntry& entry)
     auto* label = new QLabel(entry.caption, form.*entry.panel);
     label->setObjectName(entry.name);
     label->setGeometry(entry.bounds);
+    // Labels take the size of their text, which depends on the font at hand.
+    label->adjustSize();
     form.*entry.label = label;
 }
 
