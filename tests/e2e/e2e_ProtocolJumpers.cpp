@@ -1,0 +1,86 @@
+// The communication protocol popup on a real desktop: opened from the
+// Settings menu, a click on one protocol jumper moves the caps of all five.
+
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+namespace {
+
+// Where each of the five jumpers stands in the popup's client area (the panel
+// is at its top left), and two points of each: one under the cap only when it
+// joins the left pins (RS-232), one only when it joins the right pins.
+const QPoint FirstJumper(180, 20);
+const int JumperPitch = 18;
+const QPoint LeftCapPoint(8, 3);
+const QPoint RightCapPoint(35, 3);
+const QRgb CapColour = qRgb(128, 0, 0);
+
+// "L" or "R" for each jumper whose cap the screenshot shows on that side, "?"
+// where it shows neither or both.
+QString CapSides(const QImage& shot, QPoint client)
+{
+    QString sides;
+    for (int i = 0; i < 5; ++i) {
+        const QPoint jumper = client + FirstJumper + QPoint(0, JumperPitch * i);
+        const bool left = shot.pixel(jumper + LeftCapPoint) == CapColour;
+        const bool right = shot.pixel(jumper + RightCapPoint) == CapColour;
+        sides += left == right ? '?' : (left ? 'L' : 'R');
+    }
+    return sides;
+}
+
+} // namespace
+
+class ProtocolJumpersOnDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneClickMovesAllFiveCaps()
+    {
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
+        const unsigned long window = desktop.FindWindow("Setup");
+        QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
+
+        // The help window comes up first; its close box puts it away.
+        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
+        QVERIFY(help != 0);
+        desktop.Activate(help);
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(help); }));
+
+        desktop.Activate(window);
+        desktop.Key("alt+s");
+        desktop.Key("c");
+        const unsigned long popup = desktop.FindWindow("Communication Protocol");
+        QVERIFY2(popup != 0, "no Communication Protocol popup after Settings, Communication Protocol");
+        const QPoint client = desktop.ClientGeometry(popup).topLeft();
+
+        QString sides;
+        const auto showsCaps = [&](const QString& wanted, const QString& shotName) {
+            return DesktopSession::WaitFor([&] {
+                sides = CapSides(desktop.Screenshot(shotName), client);
+                return sides == wanted;
+            });
+        };
+        QVERIFY2(showsCaps("RRRRR", "e2e-protocol-jumpers-first-entry"), qPrintable(sides));
+
+        // jsRight -> open, which the group turns into RS-232 for all five.
+        desktop.Click(client + FirstJumper + QPoint(0, 2 * JumperPitch) + QPoint(21, 9));
+        QVERIFY2(showsCaps("LLLLL", "e2e-protocol-jumpers-after-click"), qPrintable(sides));
+
+        desktop.Click(client + FirstJumper + QPoint(21, 9));
+        QVERIFY2(showsCaps("RRRRR", "e2e-protocol-jumpers-after-second-click"), qPrintable(sides));
+
+        desktop.Activate(window);
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(ProtocolJumpersOnDesktopTest)
+#include "e2e_ProtocolJumpers.moc"
