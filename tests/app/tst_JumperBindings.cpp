@@ -7,6 +7,7 @@
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
@@ -101,6 +102,10 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(SettingsEntry("&Port Termination"));
+        // The help window comes up shortly after the first activation; put it
+        // away first, so that it takes no focus in the middle of a test.
+        QTRY_VERIFY(form->SetSup->HelpForm() && form->SetSup->HelpForm()->isVisible());
+        form->SetSup->HelpForm()->hide();
     }
 
     void cleanup() { form.reset(); }
