@@ -99,11 +99,15 @@ void THelpForm::CentreOverOwner()
     QWidget* owner = parentWidget();
     if (!owner)
         return;
-    // Not framed yet: take the owner's frame as the measure of ours.
-    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
-    const QSize outer = size() + frame;
-    const QPoint centre = owner->frameGeometry().center();
-    move(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+    // This window is not framed yet, so the owner's frame stands in for its
+    // own; the client area is placed, as only that is known for certain.
+    const QRect ownerOuter = owner->frameGeometry();
+    const QRect ownerClient = owner->geometry();
+    const QMargins frame(ownerClient.left() - ownerOuter.left(), ownerClient.top() - ownerOuter.top(),
+                         ownerOuter.right() - ownerClient.right(), ownerOuter.bottom() - ownerClient.bottom());
+    QRect outer(QPoint(0, 0), size().grownBy(frame));
+    outer.moveCenter(ownerOuter.center());
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void THelpForm::StartButtonClick(QObject*)
