@@ -82,6 +82,29 @@ private slots:
         QVERIFY2(shown, qPrintable(QString("%1 of the text box is light grey").arg(grey)));
     }
 
+    void enterInTheHelpWindowOpensTheFirstPopupPinned()
+    {
+        DesktopSession desktop;
+        QProcess* program = nullptr;
+        const unsigned long main = StartProgram(desktop, program);
+        QVERIFY2(main, qPrintable(desktop.Error()));
+        const unsigned long help = desktop.FindWindow(HelpTitle);
+        QVERIFY(help);
+
+        desktop.Activate(help);
+        desktop.Key("Return");
+        const unsigned long popup = desktop.FindWindow("Communication Protocol");
+        QVERIFY2(popup, qPrintable("no popup after Start; the program said: " + desktop.ProgramOutput(*program)));
+        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(help); }));
+
+        // Pinned: the pointer passing over the desktop and away leaves it open.
+        desktop.MoveMouse(desktop.OuterGeometry(popup).center());
+        desktop.MoveMouse(QPoint(1270, 1010));
+        desktop.Screenshot("e2e-start-opens-first-popup");
+        QVERIFY(!DesktopSession::WaitFor(
+            [&] { return !desktop.WindowsOf(program->processId()).contains(popup); }, 1500));
+    }
+
     void technicalSupportFromTheHelpMenu()
     {
         DesktopSession desktop;
