@@ -1,6 +1,7 @@
 #include "TBoardHighlight.h"
 
 #include "ClassName.h"
+#include "Clicks.h"
 #include "ComponentNames.h"
 #include "MenuCaption.h"
 #include "Rounding.h"
@@ -11,7 +12,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -93,6 +93,7 @@ TBoardHighlight::TBoardHighlight(QWidget* parent)
 {
     resize(65, 65);
     SetHighlightType(htSettings);
+    WatchClicks(this, [this] { Click(); });
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -376,28 +377,6 @@ void TBoardHighlight::enterEvent(QEnterEvent*)
 void TBoardHighlight::leaveEvent(QEvent*)
 {
     MouseLeave(false);
-}
-
-void TBoardHighlight::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        FPressed = true;
-}
-
-void TBoardHighlight::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const bool clicked = FPressed && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (clicked)
-        Click();
-}
-
-void TBoardHighlight::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click starts no click.
-    event->accept();
 }
 
 // ---- The popup window ------------------------------------------------------

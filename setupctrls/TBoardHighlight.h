@@ -107,9 +107,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void BuildLooks();
@@ -144,5 +141,4 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FActive = false;
-    bool FPressed = false;
 };

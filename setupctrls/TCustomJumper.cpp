@@ -1,10 +1,10 @@
 #include "TCustomJumper.h"
 
 #include "ClassName.h"
+#include "Clicks.h"
 #include "Shapes.h"
 #include "TRadioPanel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -37,6 +37,7 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
     : QWidget(parent)
 {
     resize(size);
+    WatchClicks(this, [this] { Click(); });
 }
 
 void TCustomJumper::SetBaseColor(TColor Value)
@@ -125,32 +126,4 @@ void TCustomJumper::Click()
 {
     if (OnClick)
         OnClick(this);
-}
-
-void TCustomJumper::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    FPressed = true;
-}
-
-void TCustomJumper::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const bool clicked = FPressed && rect().contains(event->position().toPoint());
-    FPressed = false;
-    if (clicked)
-        Click();
-}
-
-void TCustomJumper::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // The second press of a double click arrives here instead of as a press;
-    // it starts no click, so a double click changes the jumper once.
-    event->accept();
 }

@@ -70,9 +70,6 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void ComposeLayout();
@@ -87,5 +84,4 @@ private:
     QImage FDisplay;
     bool FSwapPending = false;
     bool FPaintedOnce = false;
-    bool FPressed = false;
 };
