@@ -29,7 +29,9 @@ class TBoardHighlight : public QWidget
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_MOC_INCLUDE("TRadioPanel.h")
 
 public:
     explicit TBoardHighlight(QWidget* parent = nullptr);

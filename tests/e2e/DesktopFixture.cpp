@@ -222,3 +222,13 @@ void DesktopSession::Click(QPoint at, int count)
     MoveMouse(at);
     Run("xdotool", {"click", "--repeat", QString::number(count), "--delay", "80", "1"});
 }
+
+int ClientAreaTop(const QImage& shot, const QRect& client)
+{
+    const int x = client.left() + 2;
+    for (int y = client.top(); y < client.top() + 100; ++y) {
+        if (shot.pixel(x, y) == qRgb(255, 255, 255))
+            return y;
+    }
+    return -1;
+}

@@ -77,3 +77,8 @@ private:
     QSize screen_;
     QString error_;
 };
+
+// The top of the main window's white client area below its menu bar in
+// `shot`, found by walking down the left edge of the window from the top of
+// its client area `client`; -1 when it is not found.
+int ClientAreaTop(const QImage& shot, const QRect& client);

@@ -13,18 +13,6 @@ namespace {
 
 const QSize PhotoSize(600, 451);
 
-// The top of the white client area below the menu bar, found by walking down
-// the left edge of the window from the top of its client area.
-int ClientAreaTop(const QImage& shot, const QRect& client)
-{
-    const int x = client.left() + 2;
-    for (int y = client.top(); y < client.top() + 100; ++y) {
-        if (shot.pixel(x, y) == qRgb(255, 255, 255))
-            return y;
-    }
-    return -1;
-}
-
 // How many points of a 20-pixel grid over the photograph differ from the
 // screenshot at `origin` by more than a small tolerance; points under the
 // program's other windows (`covers`, such as the help window) do not count.
