@@ -211,6 +211,24 @@ private slots:
         QCOMPARE(PopupCount(), 1);
     }
 
+    // Titles that differ only in "&" give windows of the same caption and
+    // tag: the group entered first owns the one window; the other group only
+    // lights up.
+    void titlesDifferingInAmpersandsShareTheWindow()
+    {
+        FixtureBoard board;
+        TBoardHighlight* first = board.AddCircle("First", QRect(150, 100, 20, 20), "&Gamma", htSettings, nullptr);
+        TBoardHighlight* second = board.AddCircle("Second", QRect(150, 125, 20, 20), "Gam&ma", htSettings, nullptr);
+        board.ShowAndPaint();
+        first->MouseEnter(false);
+        first->Popup()->close();
+        second->MouseEnter(false);
+        QVERIFY(!second->Popup());
+        QVERIFY(second->Entered());
+        QVERIFY(!first->Popup()->isVisible());
+        QCOMPARE(PopupCount(), 1);
+    }
+
     void focusGoesToThePanel()
     {
         FixtureBoard board;
