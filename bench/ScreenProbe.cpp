@@ -64,9 +64,22 @@ struct Photo {
     const Rgb& at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// The measured program, ended with the probe whichever way it ends.
+pid_t measured = 0;
+
+void EndProgram()
+{
+    if (measured > 0) {
+        kill(measured, SIGTERM);
+        waitpid(measured, nullptr, 0);
+        measured = 0;
+    }
+}
+
 [[noreturn]] void Fail(const std::string& message)
 {
     std::fprintf(stderr, "ScreenProbe: %s\n", message.c_str());
+    EndProgram();
     std::exit(2);
 }
 
@@ -233,12 +246,14 @@ bool Near(const Rgb& a, const Rgb& b, int tolerance)
 }
 
 // The photograph's top left on the screen when it stands horizontally
-// centred (give or take two pixels), found in the screen's middle column.
+// centred (give or take two pixels), found by one of its columns that no
+// highlight circle crosses.
 std::optional<Point> FindPhoto(Screen& screen, const Photo& photo)
 {
-    const int column = screen.Width() / 2;
+    constexpr int PhotoColumn = 250;
+    const int column = (screen.Width() - photo.width) / 2 + PhotoColumn;
     const std::vector<Rgb> shown = screen.Grab(column, 0, 1, screen.Height());
-    for (int photoColumn = photo.width / 2 - 2; photoColumn <= photo.width / 2 + 2; ++photoColumn) {
+    for (int photoColumn = PhotoColumn - 2; photoColumn <= PhotoColumn + 2; ++photoColumn) {
         for (int top = 0; top + photo.height <= screen.Height(); ++top) {
             bool same = true;
             for (int y = 0; y < photo.height && same; y += 3)
@@ -328,20 +343,14 @@ public:
     {
     }
 
-    ~Probe()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
+    ~Probe() { EndProgram(); }
 
     void Run()
     {
         screen_.Warp(Away);
         const Point origin = Start();
         std::this_thread::sleep_until(started_ + std::chrono::seconds(3));
-        std::printf("rss_mib %.2f\n", double(PeakRssKib(pid_)) / 1024.0);
+        std::printf("rss_mib %.2f\n", double(PeakRssKib(measured)) / 1024.0);
         std::fflush(stdout);
         if (!options_.popup)
             return;
@@ -363,7 +372,7 @@ private:
     Point Start()
     {
         started_ = Clock::now();
-        if (posix_spawnp(&pid_, options_.program[0], nullptr, nullptr, options_.program, environ) != 0)
+        if (posix_spawnp(&measured, options_.program[0], nullptr, nullptr, options_.program, environ) != 0)
             Fail(std::string("cannot start ") + options_.program[0]);
         std::optional<Point> origin;
         if (!PollUntil([&] { return (origin = FindPhoto(screen_, photo_)).has_value(); }, 20000))
@@ -407,7 +416,6 @@ private:
     Options options_;
     Photo photo_;
     Screen screen_;
-    pid_t pid_ = 0;
     Clock::time_point started_;
 };
 
