@@ -13,8 +13,27 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// Counts the paints of the circles, so that a round that painted nothing
+// is noticed instead of measured.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+PaintCounter counter;
 
 TBoardHighlight* AddCircle(TBoardImage* board, QRect place)
 {
@@ -23,23 +42,27 @@ TBoardHighlight* AddCircle(TBoardImage* board, QRect place)
     circle->SetTitle("C&LKX1/CLKX4");
     // Only the looks are measured here, not the popup window.
     circle->SetCreatePopup(false);
+    circle->installEventFilter(&counter);
     return circle;
 }
 
-// Paints what the change asked for, as the event loop would next.
-void PaintNow(QWidget* window)
-{
-    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
-}
-
+// Makes the change, then paints the circles at once (what lies beneath them
+// included), as the next pass of the event loop would.
 template <typename Change>
-void Measure(const char* name, QWidget* window, Change change)
+void Measure(const char* name, const QList<TBoardHighlight*>& circles, Change change)
 {
+    const int paintsBefore = counter.paints;
     QElapsedTimer timer;
     timer.start();
     change();
-    PaintNow(window);
-    std::printf("%s %.4f\n", name, double(timer.nsecsElapsed()) / 1e6);
+    for (TBoardHighlight* circle : circles)
+        circle->repaint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (counter.paints - paintsBefore < circles.size()) {
+        std::fprintf(stderr, "LookChangeBench: %s painted nothing\n", name);
+        std::exit(1);
+    }
+    std::printf("%s %.4f\n", name, ms);
 }
 
 } // namespace
@@ -62,15 +85,15 @@ int main(int argc, char* argv[])
     window.repaint();
 
     for (int round = 0; round < rounds; ++round) {
-        Measure("circle_ms", &window, [&] { clockA->SetActiveLook(true, false); });
-        Measure("circle_ms", &window, [&] { clockA->MouseEnter(true); });
-        Measure("circle_ms", &window, [&] {
+        Measure("circle_ms", {clockA}, [&] { clockA->SetActiveLook(true, false); });
+        Measure("circle_ms", {clockA}, [&] { clockA->MouseEnter(true); });
+        Measure("circle_ms", {clockA}, [&] {
             clockA->ClearEntered();
             clockA->SetActiveLook(false, false);
         });
-        Measure("group_ms", &window, [&] { clockA->SetActiveLook(true, true); });
-        Measure("group_ms", &window, [&] { clockA->MouseEnter(false); });
-        Measure("group_ms", &window, [&] {
+        Measure("group_ms", {clockA, clockB}, [&] { clockA->SetActiveLook(true, true); });
+        Measure("group_ms", {clockA, clockB}, [&] { clockA->MouseEnter(false); });
+        Measure("group_ms", {clockA, clockB}, [&] {
             clockA->ClearEntered();
             clockB->ClearEntered();
             clockA->SetActiveLook(false, true);
