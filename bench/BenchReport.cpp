@@ -33,6 +33,8 @@ struct Row {
 
 const Row Rows[] = {
     {"start until the photograph is on the screen", "setup.start_ms", "bare.start_ms", Statistic::Median, "ms", 0.95},
+    {"instructions until the first frame is on the screen (callgrind)", "setup.first_frame_minstr",
+     "bare.first_frame_minstr", Statistic::Median, "M", 0},
     {"peak resident memory 3 s after start", "setup.rss_mib", "bare.rss_mib", Statistic::Median, "MiB", 1.0},
     {"pointer onto ClockA until its popup is on the screen: first show", "setup.first_show_ms",
      "bare_tool.first_show_ms", Statistic::Median, "ms", 1.5},
@@ -72,14 +74,16 @@ QJsonObject ToJson(const Summary& summary)
     return {{"value", summary.value}, {"p10", summary.p10}, {"p90", summary.p90}, {"count", summary.count}};
 }
 
+// Three significant digits at least, so that a few microseconds still show.
+QString Number(double value)
+{
+    return QString::number(value, 'f', value >= 1.0 ? 2 : 4);
+}
+
 QString Show(const Summary& summary, const char* unit)
 {
-    return QString("%1 %2 (%3–%4, n=%5)")
-        .arg(summary.value, 0, 'f', 2)
-        .arg(unit)
-        .arg(summary.p10, 0, 'f', 2)
-        .arg(summary.p90, 0, 'f', 2)
-        .arg(summary.count);
+    return Number(summary.value) + " " + unit + " (" + Number(summary.p10) + "–" + Number(summary.p90)
+           + ", n=" + QString::number(summary.count) + ")";
 }
 
 Samples Read(const QString& path)
@@ -129,8 +133,8 @@ int main(int argc, char* argv[])
         QString budgetText = "—";
         if (row.budget > 0) {
             const bool met = judged <= row.budget;
-            budgetText = QString(row.baseline ? "≤ %1 ×" : "≤ %1 %2").arg(row.budget).arg(row.baseline ? "" : row.unit);
-            budgetText = budgetText.trimmed() + (met ? ": met" : ": MISSED");
+            budgetText = "≤ " + QString::number(row.budget) + (row.baseline ? QString(" ×") : " " + QString(row.unit))
+                         + (met ? ": met" : ": MISSED");
             json["budget"] = row.budget;
             json["met"] = met;
         }

@@ -1,7 +1,7 @@
 // Measures a program from outside, the way a user sees it: it starts the
 // program on the X display, watches the screen and moves the pointer.
 //
-//   ScreenProbe --photo card.jpg [--popup [--close-window TITLE] [--reshows N]]
+//   ScreenProbe --photo card.jpg [--hold MS] [--popup [--close-window TITLE] [--reshows N]]
 //               -- program [arguments]
 //
 // Prints one figure a line ("name value"):
@@ -16,6 +16,8 @@
 //                  as it was before (after every show)
 // A window titled TITLE (a window shown at the start that would be in the
 // way) is closed through the window manager before the pointer moves.
+// --hold keeps the program running at least MS after the photograph
+// appeared (for a program that writes something then, such as a profiler).
 
 #include "BenchLayout.h"
 
@@ -290,6 +292,7 @@ struct Options {
     bool popup = false;
     std::string closeWindow;
     int reshows = 20;
+    int holdMs = 0;
     char** program = nullptr;
 };
 
@@ -313,13 +316,15 @@ Options ParseOptions(int argc, char* argv[])
             options.photo = value;
         else if (name == "--close-window")
             options.closeWindow = value;
+        else if (name == "--hold")
+            options.holdMs = std::atoi(value);
         else if (name == "--reshows")
             options.reshows = std::atoi(value);
         else
             Fail("unknown option " + name);
     }
     if (!options.photo || !options.program || !options.program[0])
-        Fail("usage: ScreenProbe --photo JPEG [--popup [--close-window TITLE] [--reshows N]] "
+        Fail("usage: ScreenProbe --photo JPEG [--hold MS] [--popup [--close-window TITLE] [--reshows N]] "
              "-- program [arguments]");
     return options;
 }
@@ -349,6 +354,7 @@ public:
     {
         screen_.Warp(Away);
         const Point origin = Start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(options_.holdMs));
         std::this_thread::sleep_until(started_ + std::chrono::seconds(3));
         std::printf("rss_mib %.2f\n", double(PeakRssKib(measured)) / 1024.0);
         std::fflush(stdout);
@@ -375,7 +381,8 @@ private:
         if (posix_spawnp(&measured, options_.program[0], nullptr, nullptr, options_.program, environ) != 0)
             Fail(std::string("cannot start ") + options_.program[0]);
         std::optional<Point> origin;
-        if (!PollUntil([&] { return (origin = FindPhoto(screen_, photo_)).has_value(); }, 20000))
+        // A minute, for programs run under valgrind.
+        if (!PollUntil([&] { return (origin = FindPhoto(screen_, photo_)).has_value(); }, 60000))
             Fail("the photograph did not appear on the screen");
         std::printf("start_ms %.2f\n", MsSince(started_));
         return *origin;

@@ -56,7 +56,8 @@ for _ in $(seq 100); do
   [ -s "$out/display" ] && break
   sleep 0.1
 done
-export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb
+export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 openbox >/dev/null 2>&1 &
 started+=("$!")
 for _ in $(seq 100); do
@@ -78,6 +79,20 @@ for ((round = 1; round <= rounds; round++)); do
     run_bare_tool; run_bare; run_setup
   fi
 done
+
+# Instructions until the first frame reaches the screen: repeatable where the
+# wall-clock figures are not (needs valgrind).
+if command -v valgrind >/dev/null; then
+  for side in setup bare; do
+    program=$bin/app/Settings
+    [ $side = bare ] && program=$bin/bench/BareSetup
+    rm -f "$out"/callgrind.$side.*
+    "${probe[@]}" --hold 3000 -- valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
+      --callgrind-out-file="$out/callgrind.$side.%p" "$program" >/dev/null 2>&1
+    first=$(ls "$out"/callgrind.$side.*.1)
+    awk -v side=$side '/^totals:/ { printf "%s.first_frame_minstr %.1f\n", side, $2 / 1e6 }' "$first" >>"$samples"
+  done
+fi
 
 QT_QPA_PLATFORM=offscreen collect look "$bin/bench/LookChangeBench"
 collect decode "$bin/bench/JpegDecodeBench"
