@@ -33,7 +33,7 @@ struct Row {
 
 const Row Rows[] = {
     {"start until the photograph is on the screen", "setup.start_ms", "bare.start_ms", Statistic::Median, "ms", 0.95},
-    {"instructions until the first frame is on the screen (callgrind)", "setup.first_frame_minstr",
+    {"main-thread instructions until the first frame is on the screen (callgrind)", "setup.first_frame_minstr",
      "bare.first_frame_minstr", Statistic::Median, "M", 0},
     {"peak resident memory 3 s after start", "setup.rss_mib", "bare.rss_mib", Statistic::Median, "MiB", 1.0},
     {"pointer onto ClockA until its popup is on the screen: first show", "setup.first_show_ms",

@@ -80,16 +80,16 @@ for ((round = 1; round <= rounds; round++)); do
   fi
 done
 
-# Instructions until the first frame reaches the screen: repeatable where the
-# wall-clock figures are not (needs valgrind).
+# Instructions of the main thread until the first frame reaches the screen:
+# repeatable where the wall-clock figures are not (needs valgrind).
 if command -v valgrind >/dev/null; then
   for side in setup bare; do
     program=$bin/app/Settings
     [ $side = bare ] && program=$bin/bench/BareSetup
     rm -f "$out"/callgrind.$side.*
-    "${probe[@]}" --hold 3000 -- valgrind --tool=callgrind --dump-after='QBackingStore::flush*' \
+    "${probe[@]}" --hold 3000 -- valgrind --tool=callgrind --separate-threads=yes --dump-after='QBackingStore::flush*' \
       --callgrind-out-file="$out/callgrind.$side.%p" "$program" >/dev/null 2>&1
-    first=$(ls "$out"/callgrind.$side.*.1)
+    first=$(ls "$out"/callgrind.$side.*.1-01)
     awk -v side=$side '/^totals:/ { printf "%s.first_frame_minstr %.1f\n", side, $2 / 1e6 }' "$first" >>"$samples"
   done
 fi
