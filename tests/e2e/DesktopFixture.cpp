@@ -178,6 +178,13 @@ QSize DesktopSession::MinimumSize(unsigned long window)
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
+unsigned long DesktopSession::ActiveWindow()
+{
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
+    const QString output = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    return output.section('#', 1).trimmed().toULong(nullptr, 16);
+}
+
 QStringList DesktopSession::WindowState(unsigned long window)
 {
     const QString output = Run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
