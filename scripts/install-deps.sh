@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
