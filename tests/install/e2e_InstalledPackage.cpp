@@ -125,7 +125,11 @@ private slots:
         QProcess& program = desktop.Launch(exec.first(), exec.mid(1));
         const unsigned long window = desktop.FindWindow("Setup");
         QVERIFY2(window != 0, qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(program)));
-        QVERIFY(desktop.WindowsOf(program.processId()).contains(window));
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.WindowsOf(program.processId()).contains(window); }));
+        // The desktop ties the window to its entry through the window's class.
+        const QString windowClass = desktop.Run("xprop", {"-id", QString::number(window), "WM_CLASS"});
+        const QString startupClass = entry.value("Desktop Entry/StartupWMClass").toString();
+        QVERIFY2(!startupClass.isEmpty() && windowClass.contains('"' + startupClass + '"'), qPrintable(windowClass));
         desktop.Screenshot("e2e-installed-package");
 
         desktop.Activate(window);
