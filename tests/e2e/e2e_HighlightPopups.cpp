@@ -11,10 +11,6 @@
 
 namespace {
 
-const QSize PhotoSize(600, 451);
-// Where the definition puts the board image; popups move with its offset.
-const QPoint BoardHome(164, 123);
-
 // Circles and panels of the definition, in board and client coordinates.
 const QRect ClockA(298, 113, 29, 19);
 const QRect ClockB(295, 173, 29, 21);
@@ -68,14 +64,10 @@ private slots:
         desktop.Key("alt+F4");
         QVERIFY(DesktopSession::WaitFor([&] { return !Shown(help); }));
 
-        // The board image stands centred on the main window's outer size.
-        const QRect outer = desktop.OuterGeometry(mainWindow);
+        boardOrigin = BoardOrigin(desktop, mainWindow);
+        QVERIFY(boardOrigin.x() >= 0);
+        panelOffset = BoardOffset(desktop, mainWindow);
         const QRect client = desktop.ClientGeometry(mainWindow);
-        const int top = ClientAreaTop(desktop.Screenshot("e2e-highlight-start"), client);
-        QVERIFY(top >= 0);
-        const QPoint boardLeftTop((outer.width() - PhotoSize.width()) / 2, (outer.height() - PhotoSize.height()) / 2);
-        boardOrigin = QPoint(client.left(), top) + boardLeftTop;
-        panelOffset = boardLeftTop - BoardHome;
         blank = QPoint(client.left() + 20, client.bottom() - 20);
         desktop.MoveMouse(blank);
     }
