@@ -132,13 +132,7 @@ private slots:
         QVERIFY2(!startupClass.isEmpty() && windowClass.contains('"' + startupClass + '"'), qPrintable(windowClass));
         desktop.Screenshot("e2e-installed-package");
 
-        desktop.Activate(window);
-        const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
-        desktop.Key("alt+f");
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));  // the menu
-        desktop.Key("e");
-        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QVERIFY(desktop.ExitThroughFileMenu(window, program));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
