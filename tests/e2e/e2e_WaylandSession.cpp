@@ -89,6 +89,9 @@ private slots:
                                 .arg(desktop.OuterGeometry(popup).x()).arg(desktop.OuterGeometry(popup).y())
                                 .arg(place.x()).arg(place.y())));
         desktop.Screenshot("e2e-wayland-session-popup");
+        const QRect client = desktop.ClientGeometry(window);
+        desktop.MoveMouse(QPoint(client.left() + 20, client.bottom() - 20));
+        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(popup); }));
 
         QVERIFY(desktop.ExitThroughFileMenu(window, program));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
