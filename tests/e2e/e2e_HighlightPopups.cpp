@@ -92,7 +92,8 @@ private slots:
         QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
         const QMargins frame = desktop.FrameExtents(popup);
         const QRect expected(ClockPanel.topLeft() + panelOffset, PopupClient(ClockPanel).grownBy(frame));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(popup) == expected; }, 5000));
+        // At its place and size from its first appearance on.
+        QCOMPARE(desktop.OuterGeometry(popup), expected);
         QCOMPARE(desktop.ClientGeometry(popup).size(), PopupClient(ClockPanel));
 
         desktop.MoveMouse(blank);
@@ -102,7 +103,7 @@ private slots:
         desktop.MoveMouse(OnScreen(ClockB));
         const unsigned long again = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY(again != 0);
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(again) == expected; }, 5000));
+        QCOMPARE(desktop.OuterGeometry(again), expected);
         desktop.MoveMouse(blank);
         QVERIFY(DesktopSession::WaitFor([&] { return !Shown(again); }));
     }
@@ -147,8 +148,8 @@ private slots:
         desktop.MoveMouse(OnScreen(TermA));
         const unsigned long term = desktop.FindWindow("Port Termination", 10000);
         QVERIFY(term != 0);
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.OuterGeometry(term).topLeft() == TermPanel.topLeft() + panelOffset; }, 5000));
+        QCOMPARE(desktop.OuterGeometry(term).topLeft(), TermPanel.topLeft() + panelOffset);
+        QCOMPARE(desktop.ClientGeometry(term).size(), PopupClient(TermPanel));
         const QRect client = desktop.ClientGeometry(term);
         const QSize size = PopupClient(TermPanel);
         const QPoint next = client.topLeft() + QPoint((size.width() - 58) / 2 + 29, size.height() - 44 + 12);
