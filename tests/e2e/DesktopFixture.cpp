@@ -238,6 +238,17 @@ void DesktopSession::Click(QPoint at, int count)
     Run("xdotool", {"click", "--repeat", QString::number(count), "--delay", "80", "1"});
 }
 
+bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program)
+{
+    Activate(window);
+    const qsizetype windowsBefore = WindowsOf(program.processId()).size();
+    Key("alt+f");
+    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; }))  // the menu
+        return false;
+    Key("e");
+    return WaitFor([&] { return program.state() == QProcess::NotRunning; });
+}
+
 int ClientAreaTop(const QImage& shot, const QRect& client)
 {
     const int x = client.left() + 2;

@@ -68,6 +68,10 @@ public:
     void MoveMouse(QPoint at);
     void Click(QPoint at, int count = 1);
 
+    // Opens the File menu of the main `window` and chooses Exit, from the
+    // keyboard; true when the menu opened and `program` ended after it.
+    bool ExitThroughFileMenu(unsigned long window, QProcess& program);
+
     // Runs a command on the display and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments);
 
