@@ -245,6 +245,7 @@ void CreateBoardImage(TMainForm& form)
     board->setGeometry(164, 123, 600, 451);
     board->SetMenu(form.menuBar());
     board->Picture()->LoadFromFile(":/CardPhotograph.jpg");
+    board->DensePicture()->LoadFromFile(":/CardPhotograph@2x.jpg");
     form.BoardImage1 = board;
     for (const CircleEntry& entry : circles)
         CreateCircle(form, entry);
