@@ -18,6 +18,9 @@
 
 namespace {
 
+// Rows of the selectors' drop-down lists.
+constexpr int SelectorItemHeight = 13;
+
 using Handler = void (TMainForm::*)(QObject*);
 using PanelMember = TRadioPanel* TMainForm::*;
 
@@ -193,6 +196,7 @@ void CreateSelector(TMainForm& form, const SelectorEntry& entry)
     auto* box = new TComboBox(form.*entry.panel);
     box->setObjectName(entry.name);
     box->setGeometry(entry.bounds);
+    box->SetItemHeight(SelectorItemHeight);
     box->SetItems(entry.items);
     box->OnChange = Bind(form, entry.onChange);
     form.*entry.box = box;

@@ -63,6 +63,11 @@ void TMainForm::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
+    // The menu bar speaks in the desktop's menu font, as its drop-down menus
+    // do; the window font is for the controls.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    bar->setFont(menuFont);
 
     File1 = bar->addMenu("&File");
     File1->setObjectName("File1");

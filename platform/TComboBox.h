@@ -12,6 +12,7 @@ class TComboBox : public QComboBox
 {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
 
 public:
     explicit TComboBox(QWidget* parent = nullptr);
@@ -21,6 +22,10 @@ public:
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int index);
 
+    // The height of a row in the drop-down list, in pixels; 0 leaves it to the style.
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int Value) { FItemHeight = Value; }
+
     // Replaces the items; none is selected afterwards.
     void SetItems(const QStringList& items);
 
@@ -29,4 +34,6 @@ public:
 private:
     void UserChanged();
     void TextEdited(const QString& text);
+
+    int FItemHeight = 0;
 };

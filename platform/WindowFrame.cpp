@@ -1,43 +1,120 @@
 #include "WindowFrame.h"
 
-#include <QGuiApplication>
+#include "Xcb.h"
+
 #include <QWidget>
+#include <QWindow>
 
 #ifdef SETUP_HAVE_XCB
-#include <xcb/xcb.h>
+#include <QDeadlineTimer>
+
+#include <poll.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <optional>
 
 namespace {
 
-// _NET_FRAME_EXTENTS holds left, right, top and bottom.
-std::optional<QMargins> NetFrameExtents(QWidget* window)
+// A window manager that says it answers but does not is given this long.
+constexpr int AnswerTimeoutMs = 1000;
+
+std::optional<QMargins> RecordedFrame(xcb_connection_t* connection, xcb_window_t window)
 {
-    if (QGuiApplication::platformName() != "xcb" || !window->windowHandle())
+    // _NET_FRAME_EXTENTS holds left, right, top and bottom.
+    const auto extents = Xcb::Property32(connection, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (!extents || extents->size() != 4)
         return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const std::vector<quint32>& e = *extents;
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+bool IsMapped(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
+    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    return mapped;
+}
+
+// The answer is awaited on a connection of our own, so that no event is
+// taken from Qt's queue and no other event is handled meanwhile.
+xcb_connection_t* AnswerConnection()
+{
+    static xcb_connection_t* const connection = [] {
+        xcb_connection_t* opened = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(opened)) {
+            xcb_disconnect(opened);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        return opened;
+    }();
+    return connection;
+}
+
+void DropQueuedEvents(xcb_connection_t* connection)
+{
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+        std::free(event);
+}
+
+bool WaitForPropertyChange(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            const bool answered = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == window
+                                  && change->atom == property;
+            std::free(event);
+            if (answered)
+                return true;
+        }
+        if (xcb_connection_has_error(connection) || deadline.hasExpired())
+            return false;
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&readable, 1, int(deadline.remainingTime()));
+    }
+}
+
+std::optional<QMargins> AskWindowManager(xcb_window_t window)
+{
+    xcb_connection_t* connection = AnswerConnection();
+    if (!connection || !Xcb::WindowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS"))
+        return std::nullopt;
+    DropQueuedEvents(connection);
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &propertyChanges);
+
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = Xcb::Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, Xcb::RootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    const bool answered = WaitForPropertyChange(connection, window, Xcb::Atom(connection, "_NET_FRAME_EXTENTS"));
+
+    const uint32_t noEvents = 0;
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &noEvents);
+    xcb_flush(connection);
+    return answered ? RecordedFrame(connection, window) : std::nullopt;
+}
+
+std::optional<QMargins> WindowManagerFrame(QWidget* window)
+{
+    xcb_connection_t* connection = Xcb::QtConnection();
     if (!connection)
         return std::nullopt;
-    const char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::strlen(name), name), nullptr);
-    if (!atom)
+    // Each request below waits for its reply, so the server has made the
+    // window before the other connection speaks of it.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (const std::optional<QMargins> recorded = RecordedFrame(connection, id))
+        return recorded;
+    if (IsMapped(connection, id))
         return std::nullopt;
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, static_cast<xcb_window_t>(window->winId()), atom->atom, XCB_ATOM_CARDINAL, 0, 4);
-    std::free(atom);
-    xcb_get_property_reply_t* property = xcb_get_property_reply(connection, cookie, nullptr);
-    std::optional<QMargins> extents;
-    if (property && property->format == 32 && xcb_get_property_value_length(property) == 16) {
-        const auto* value = static_cast<const quint32*>(xcb_get_property_value(property));
-        extents = QMargins(static_cast<int>(value[0]), static_cast<int>(value[2]), static_cast<int>(value[1]),
-                           static_cast<int>(value[3]));
-    }
-    std::free(property);
-    return extents;
+    return AskWindowManager(id);
 }
 
 } // namespace
@@ -45,12 +122,15 @@ std::optional<QMargins> NetFrameExtents(QWidget* window)
 
 QMargins WindowFrame(QWidget* window)
 {
+    window->winId();
 #ifdef SETUP_HAVE_XCB
-    if (const std::optional<QMargins> extents = NetFrameExtents(window))
-        return *extents;
+    if (const std::optional<QMargins> frame = WindowManagerFrame(window))
+        return *frame;
 #endif
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    return window->windowHandle()->frameMargins();
+}
+
+QRect OuterGeometry(QWidget* window)
+{
+    return window->geometry().marginsAdded(WindowFrame(window));
 }

@@ -1,13 +1,22 @@
 #pragma once
-// The frame that the window manager has put around a shown top-level window
-// (border, caption). On X11 it is read from the window manager's own record
-// (_NET_FRAME_EXTENTS), which changes together with the frame; Qt's frame
-// geometry can still hold the frame of the window's previous state for a
-// while (a maximised window has no border). Elsewhere, and for a window not
-// framed yet, Qt's frame geometry is the answer.
+// The frame that the window manager puts around a top-level window (border,
+// caption bar): the one place in the program that answers it.
+//
+// For a window on the screen it is the window manager's own record
+// (_NET_FRAME_EXTENTS on X11), which changes together with the frame; Qt's
+// frame geometry can lag behind it. For a window not shown yet, the window
+// manager is asked which frame it will give the window
+// (_NET_REQUEST_FRAME_EXTENTS), so that its place and size can be set once,
+// before it appears. Where the window manager cannot tell, and off X11, Qt's
+// frame margins are the answer.
 
 #include <QMargins>
+#include <QRect>
 
 class QWidget;
 
+// Creates the native window of `window` if it has none yet.
 QMargins WindowFrame(QWidget* window);
+
+// The window's outer rectangle on the screen: its client area with the frame.
+QRect OuterGeometry(QWidget* window);

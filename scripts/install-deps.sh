@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox icewm xdotool x11-utils imagemagick
 )
 
 missing=()

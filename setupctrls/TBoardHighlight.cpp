@@ -306,7 +306,7 @@ void TBoardHighlight::MouseLeave(bool Relayed)
     if (!FEntered)
         return;
     if (FPopup && !FPinned) {
-        if (FPopup->frameGeometry().contains(QCursor::pos())) {
+        if (FPopup->OuterRect().contains(QCursor::pos())) {
             // The pointer went onto the window: it stays until the pointer leaves it.
             FPopup->SetAutoClose(true);
             PinPopup();
@@ -493,12 +493,12 @@ void TBoardHighlight::AddMenuEntry()
     auto* entry = new QAction(owner);
     entry->setObjectName(FreeComponentName(owner, base));
     SetMenuCaption(entry, FTitle);
-    entry->setCheckable(true);
     entry->setProperty(MakerProperty, QVariant::fromValue(QPointer<QObject>(this)));
-    connect(entry, &QAction::triggered, this, [this, entry](bool checked) {
+    connect(entry, &QAction::triggered, this, [this, entry] {
         // The check mark mirrors whether the window is pinned; choosing the
-        // entry must not flip it by itself.
-        entry->setChecked(!checked);
+        // entry must not take it away by itself.
+        if (entry->isCheckable())
+            entry->setChecked(true);
         MenuEntryClick(entry);
     });
     kindMenu->addAction(entry);
@@ -522,8 +522,12 @@ QAction* TBoardHighlight::GroupEntry() const
 
 void TBoardHighlight::CheckMenuEntry(bool Value)
 {
-    if (QAction* entry = GroupEntry())
+    // Only an entry with its check mark is checkable: the others show no
+    // empty check box.
+    if (QAction* entry = GroupEntry()) {
+        entry->setCheckable(Value);
         entry->setChecked(Value);
+    }
 }
 
 void TBoardHighlight::MenuEntryClick(QObject* Sender)

@@ -5,6 +5,8 @@
 #include "FormLayout.h"
 #include "RtfReader.h"
 #include "TBoardImage.h"
+#include "WindowFrame.h"
+#include "WindowHints.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +29,7 @@ THelpForm::THelpForm(QWidget* owner, const QString& document)
 {
     setObjectName("HelpForm");
     setWindowTitle("Instructions for Settings utility");
+    KeepOutOfTaskbar(this);
     resize(NewWindowSize);
     CreateControls(document);
     SizeWindow();
@@ -99,14 +102,11 @@ void THelpForm::CentreOverOwner()
     QWidget* owner = parentWidget();
     if (!owner)
         return;
-    // This window is not framed yet, so the owner's frame stands in for its
-    // own; the client area is placed, as only that is known for certain.
-    const QRect ownerOuter = owner->frameGeometry();
-    const QRect ownerClient = owner->geometry();
-    const QMargins frame(ownerClient.left() - ownerOuter.left(), ownerClient.top() - ownerOuter.top(),
-                         ownerOuter.right() - ownerClient.right(), ownerOuter.bottom() - ownerClient.bottom());
+    // This window is not on the screen yet: the window manager tells which
+    // frame it will get, and the window is placed once, by its client area.
+    const QMargins frame = WindowFrame(this);
     QRect outer(QPoint(0, 0), size().grownBy(frame));
-    outer.moveCenter(ownerOuter.center());
+    outer.moveCenter(OuterGeometry(owner).center());
     setGeometry(outer.marginsRemoved(frame));
 }
 

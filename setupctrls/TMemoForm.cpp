@@ -3,6 +3,7 @@
 #include "Anchors.h"
 #include "ButtonKeys.h"
 #include "FormLayout.h"
+#include "WindowHints.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@ TMemoForm::TMemoForm(QWidget* owner, const QString& name, const QString& caption
 {
     setObjectName(name);
     setWindowTitle(caption);
+    KeepOutOfTaskbar(this);
     resize(NewWindowSize);
 }
 

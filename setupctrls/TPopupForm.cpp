@@ -1,8 +1,11 @@
 #include "TPopupForm.h"
 
 #include "Anchors.h"
+#include "FrameLeave.h"
 #include "TBoardHighlight.h"
 #include "TRadioPanel.h"
+#include "WindowFrame.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,15 +17,6 @@
 #include <QStatusBar>
 
 namespace {
-
-// The frame (borders and caption bar) around the client area of a shown window.
-QMargins FrameOf(const QWidget* window)
-{
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
 
 // Moves [start, start + length) into [low, high): first so that it does not
 // start before `low`, otherwise so that it does not end after `high`.
@@ -42,9 +36,12 @@ TPopupForm::TPopupForm(TBoardHighlight* Owner)
                          | Qt::WindowCloseButtonHint)
     , FOwner(Owner)
 {
-    // The window takes the main window's font, as its controls expect.
-    setAttribute(Qt::WA_WindowPropagation);
+    // The window takes the main window's font, as its controls expect, but
+    // not its white client area: the window is one grey surface with its panel.
+    setFont(Owner->window()->font());
+    setBackgroundRole(QPalette::Button);
     setAttribute(Qt::WA_QuitOnClose, false);
+    KeepOutOfTaskbar(this);
 }
 
 TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
@@ -60,7 +57,9 @@ TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
 
 void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place)
 {
-    const QMargins frame = Frame();
+    // The frame the window manager will give the window, known before it is
+    // shown: the window appears once, at its place and with its size.
+    const QMargins frame = WindowFrame(this);
     int memoHeight = 58;
     if (Panel) {
         memoHeight = Panel->MemoHeight();
@@ -71,13 +70,17 @@ void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoi
         TakePanel(Panel);
     }
     setWindowTitle(Caption);
-    SizeOuter(frame);
     FTag = Tag;
-    move(Place);
+    // A window without a panel has a fixed outer size; one with a panel is
+    // sized on its client area. Either way it is at least the minimum outer
+    // size, and the user can enlarge it but not make it smaller.
+    const QSize outer = FBaseClient.isValid() ? FBaseClient.grownBy(frame) : BareOuterSize;
+    FMinimumOuter = outer.expandedTo(MinimumOuterSize);
+    setMinimumSize(FMinimumOuter.shrunkBy(frame));
+    setGeometry(KeptOnScreen(QRect(Place, FMinimumOuter)).marginsRemoved(frame));
     BuildControls(memoHeight);
     if (FPanel)
         StatusMemo->setPlainText(FPanel->Lines().join('\n'));
-    KeepOnScreen(frame);
 }
 
 void TPopupForm::TakePanel(TRadioPanel* Panel)
@@ -88,19 +91,6 @@ void TPopupForm::TakePanel(TRadioPanel* Panel)
     Panel->show();
     SetAnchors(Panel, Panel->FinalAnchors());
     Panel->SetInPopup(true);
-}
-
-void TPopupForm::SizeOuter(QMargins Frame)
-{
-    // A window without a panel has a fixed outer size; one with a panel is
-    // sized on its client area. Either way it is at least the minimum outer
-    // size, and the user can enlarge it but not make it smaller.
-    const QSize outer = FBaseClient.isValid() ? FBaseClient.grownBy(Frame) : BareOuterSize;
-    FMinimumOuter = outer.expandedTo(MinimumOuterSize);
-    FAppliedFrame = Frame;
-    const QSize client = FMinimumOuter.shrunkBy(Frame);
-    setMinimumSize(client);
-    resize(client);
 }
 
 void TPopupForm::BuildControls(int MemoHeight)
@@ -144,37 +134,33 @@ QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Le
     return button;
 }
 
-void TPopupForm::KeepOnScreen(QMargins Frame)
+QRect TPopupForm::KeptOnScreen(QRect Outer)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = size().grownBy(Frame);
-    move(KeepWithin(x(), outer.width(), screen.left(), screen.left() + screen.width()),
-         KeepWithin(y(), outer.height(), screen.top(), screen.top() + screen.height()));
+    Outer.moveTo(KeepWithin(Outer.x(), Outer.width(), screen.left(), screen.left() + screen.width()),
+                 KeepWithin(Outer.y(), Outer.height(), screen.top(), screen.top() + screen.height()));
+    return Outer;
 }
 
-QMargins TPopupForm::Frame() const
+QRect TPopupForm::OuterRect()
 {
-    // Before the window manager has framed this window, the main window's
-    // frame is the best guess of its frame.
-    if (testAttribute(Qt::WA_WState_Created) && isVisible())
-        return FrameOf(this);
-    return FOwner ? FrameOf(FOwner->window()) : QMargins();
+    return OuterGeometry(this);
 }
 
-void TPopupForm::FollowFrame()
+void TPopupForm::SetAutoClose(bool Value)
 {
-    // Once shown, the real frame is known: the outer size and the place on
-    // the screen are set again from it if the guess was wrong.
-    if (FFrameSettled || !isVisible())
-        return;
-    const QMargins frame = FrameOf(this);
-    if (frame.isNull())
-        return;
-    FFrameSettled = true;
-    if (frame == FAppliedFrame)
-        return;
-    SizeOuter(frame);
-    KeepOnScreen(frame);
+    FAutoClose = Value;
+    if (Value)
+        WatchPointer();
+}
+
+void TPopupForm::WatchPointer()
+{
+    // The pointer may go on through the frame; the frame tells when it
+    // leaves. Whatever happened before the watch began is caught by looking
+    // at where the pointer is now.
+    WatchFrameLeave(this, [this] { PointerLeft(); });
+    PointerLeft();
 }
 
 void TPopupForm::ShowFirst()
@@ -199,7 +185,9 @@ void TPopupForm::Focus()
 
 void TPopupForm::PointerLeft()
 {
-    if (FAutoClose && !frameGeometry().contains(QCursor::pos()))
+    if (!FAutoClose || !isVisible())
+        return;
+    if (!OuterRect().contains(QCursor::pos()))
         close();
 }
 
@@ -217,12 +205,9 @@ bool TPopupForm::event(QEvent* event)
         break;
     }
     case QEvent::Leave:
-        PointerLeft();
-        break;
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-        FollowFrame();
+        // Out of the client area, perhaps only into the window's own frame.
+        if (FAutoClose)
+            WatchPointer();
         break;
     default:
         break;

@@ -2,7 +2,6 @@
 
 #include "NotifyEvent.h"
 
-#include <QMargins>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -52,7 +51,9 @@ public:
     int Tag() const { return FTag; }
     // While set, the window closes as soon as the pointer leaves its outer rectangle.
     bool AutoClose() const { return FAutoClose; }
-    void SetAutoClose(bool Value) { FAutoClose = Value; }
+    void SetAutoClose(bool Value);
+    // The window's rectangle on the screen with the window manager's frame.
+    QRect OuterRect();
     // The smallest outer size the user can give the window.
     QSize MinimumOuter() const { return FMinimumOuter; }
 
@@ -72,13 +73,12 @@ protected:
 
 private:
     void TakePanel(TRadioPanel* Panel);
-    void SizeOuter(QMargins Frame);
     void BuildControls(int MemoHeight);
     QPushButton* AddButton(const char* Name, const char* Caption, int Left,
                            void (TBoardHighlight::*Handler)(QObject*));
-    void KeepOnScreen(QMargins Frame);
-    QMargins Frame() const;
-    void FollowFrame();
+    // `Outer` moved onto the primary screen where it lies partly off it.
+    static QRect KeptOnScreen(QRect Outer);
+    void WatchPointer();
     void PointerLeft();
 
     QPointer<TBoardHighlight> FOwner;
@@ -88,6 +88,4 @@ private:
     // Client size asked for by the panel; invalid for a window without one.
     QSize FBaseClient;
     QSize FMinimumOuter;
-    QMargins FAppliedFrame;
-    bool FFrameSettled = false;
 };

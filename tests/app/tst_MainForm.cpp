@@ -1,4 +1,5 @@
 #include "TBoardImage.h"
+#include "TComboBox.h"
 #include "TMainForm.h"
 
 #include <QAction>
@@ -64,6 +65,18 @@ private slots:
         const QFontInfo shown(form.BoardImage1->font());
         QCOMPARE(shown.pixelSize(), 11);
         QVERIFY(!shown.family().isEmpty());
+        QCOMPARE(QFontInfo(form.COMBox->font()).pixelSize(), 11);
+    }
+
+    // The menu bar speaks in the desktop's menu font, as its menus do.
+    void menuBarUsesTheMenuFont()
+    {
+        TMainForm form;
+        const QFontInfo bar(form.menuBar()->font());
+        const QFontInfo menu(form.File1->font());
+        QCOMPARE(bar.family(), menu.family());
+        QCOMPARE(bar.pixelSize(), menu.pixelSize());
+        QVERIFY(bar.pixelSize() != 11);
     }
 
     void holdsThePhotographAtItsHomeAndCentresIt()

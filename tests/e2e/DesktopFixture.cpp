@@ -51,12 +51,12 @@ bool DesktopSession::WaitFor(const std::function<bool()>& condition, int timeout
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
-bool DesktopSession::Start(QSize screen)
+bool DesktopSession::Start(QSize screen, const QString& windowManager)
 {
     // Other virtual displays come and go on a shared machine; a display
     // that is taken from under us gets one more try on a fresh one.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (StartDisplay(screen))
+        if (StartDisplay(screen, windowManager))
             return true;
         StopAll();
         display_.clear();
@@ -64,7 +64,7 @@ bool DesktopSession::Start(QSize screen)
     return false;
 }
 
-bool DesktopSession::StartDisplay(QSize screen)
+bool DesktopSession::StartDisplay(QSize screen, const QString& windowManager)
 {
     screen_ = screen;
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
@@ -83,19 +83,19 @@ bool DesktopSession::StartDisplay(QSize screen)
     }
     display_ = ":" + number;
 
-    QProcess* openbox = Spawn("openbox", {});
-    if (!openbox->waitForStarted(10000)) {
-        error_ = "openbox did not start: " + openbox->errorString();
+    QProcess* manager = Spawn(windowManager, {});
+    if (!manager->waitForStarted(10000)) {
+        error_ = windowManager + " did not start: " + manager->errorString();
         return false;
     }
     const bool managed = WaitFor([&] {
         return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
     });
     if (!managed)
-        error_ = QString("openbox did not take over the display %1 (%2, exit code %3): %4")
-                     .arg(display_, openbox->state() == QProcess::Running ? "running" : "ended")
-                     .arg(openbox->exitCode())
-                     .arg(QString::fromLocal8Bit(openbox->readAllStandardError() + openbox->readAllStandardOutput()));
+        error_ = QString("%1 did not take over the display %2 (%3, exit code %4): %5")
+                     .arg(windowManager, display_, manager->state() == QProcess::Running ? "running" : "ended")
+                     .arg(manager->exitCode())
+                     .arg(QString::fromLocal8Bit(manager->readAllStandardError() + manager->readAllStandardOutput()));
     return managed;
 }
 
@@ -170,6 +170,14 @@ QMargins DesktopSession::FrameExtents(unsigned long window)
                     match.captured(4).toInt());
 }
 
+QSize DesktopSession::MinimumSize(unsigned long window)
+{
+    // "program specified minimum size: 246 by 227"
+    const QString output = Run("xprop", {"-id", QString::number(window), "WM_NORMAL_HINTS"});
+    const QRegularExpressionMatch match = QRegularExpression(R"(minimum size: (\d+) by (\d+))").match(output);
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
 QStringList DesktopSession::WindowState(unsigned long window)
 {
     const QString output = Run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
@@ -231,4 +239,30 @@ int ClientAreaTop(const QImage& shot, const QRect& client)
             return y;
     }
     return -1;
+}
+
+namespace {
+
+const QSize PhotoSize(600, 451);
+const QPoint BoardHome(164, 123);
+
+QPoint CentredBoard(const QRect& outer)
+{
+    return QPoint((outer.width() - PhotoSize.width()) / 2, (outer.height() - PhotoSize.height()) / 2);
+}
+
+} // namespace
+
+QPoint BoardOffset(DesktopSession& desktop, unsigned long mainWindow)
+{
+    return CentredBoard(desktop.OuterGeometry(mainWindow)) - BoardHome;
+}
+
+QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow)
+{
+    const QRect client = desktop.ClientGeometry(mainWindow);
+    const int top = ClientAreaTop(desktop.Screenshot("e2e-board"), client);
+    if (top < 0)
+        return QPoint(-1, -1);
+    return QPoint(client.left(), top) + CentredBoard(desktop.OuterGeometry(mainWindow));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A virtual desktop for end-to-end tests: an Xvfb display with the openbox
-// window manager, the program under test started on it, and the xdotool,
+// A virtual desktop for end-to-end tests: an Xvfb display with a real window
+// manager (openbox, or icewm, which draws other frames and has a taskbar),
+// the program under test started on it, and the xdotool,
 // xprop, xwininfo and ImageMagick commands to look at it and drive it as a
 // user would. Everything it started is ended when it is destroyed, also when
 // a test fails half-way; its processes die with the test process too.
@@ -25,8 +26,9 @@ public:
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // Starts Xvfb on a free display with one screen of `screen` (24-bit
-    // colour) and openbox on it; false (with Error()) when that fails.
-    bool Start(QSize screen = QSize(1280, 1024));
+    // colour) and the window manager `windowManager` on it; false (with
+    // Error()) when that fails.
+    bool Start(QSize screen = QSize(1280, 1024), const QString& windowManager = "openbox");
     QString Display() const { return display_; }
     QSize ScreenSize() const { return screen_; }
     QString Error() const { return error_; }
@@ -47,6 +49,9 @@ public:
     // menu bar included) and the frame the window manager put around it.
     QRect ClientGeometry(unsigned long window);
     QMargins FrameExtents(unsigned long window);
+    // The smallest client size the window asks the window manager for
+    // (WM_NORMAL_HINTS); invalid when it asks for none.
+    QSize MinimumSize(unsigned long window);
     QRect OuterGeometry(unsigned long window) { return ClientGeometry(window).marginsAdded(FrameExtents(window)); }
     // The atoms of _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList WindowState(unsigned long window);
@@ -68,7 +73,7 @@ public:
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 
 private:
-    bool StartDisplay(QSize screen);
+    bool StartDisplay(QSize screen, const QString& windowManager);
     QProcess* Spawn(const QString& program, const QStringList& arguments);
     void StopAll();
 
@@ -82,3 +87,11 @@ private:
 // `shot`, found by walking down the left edge of the window from the top of
 // its client area `client`; -1 when it is not found.
 int ClientAreaTop(const QImage& shot, const QRect& client);
+
+// The board photograph of the Setup program's main window `mainWindow`: it
+// stands centred on the window's outer size, so it and the popup windows
+// placed from the panels have moved by BoardOffset() from where the
+// definition puts them. BoardOrigin() is the photograph's top left on the
+// screen; (-1, -1) when the client area is not found in a screenshot.
+QPoint BoardOffset(DesktopSession& desktop, unsigned long mainWindow);
+QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow);

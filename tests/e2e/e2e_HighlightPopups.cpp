@@ -11,10 +11,6 @@
 
 namespace {
 
-const QSize PhotoSize(600, 451);
-// Where the definition puts the board image; popups move with its offset.
-const QPoint BoardHome(164, 123);
-
 // Circles and panels of the definition, in board and client coordinates.
 const QRect ClockA(298, 113, 29, 19);
 const QRect ClockB(295, 173, 29, 21);
@@ -68,14 +64,10 @@ private slots:
         desktop.Key("alt+F4");
         QVERIFY(DesktopSession::WaitFor([&] { return !Shown(help); }));
 
-        // The board image stands centred on the main window's outer size.
-        const QRect outer = desktop.OuterGeometry(mainWindow);
+        boardOrigin = BoardOrigin(desktop, mainWindow);
+        QVERIFY(boardOrigin.x() >= 0);
+        panelOffset = BoardOffset(desktop, mainWindow);
         const QRect client = desktop.ClientGeometry(mainWindow);
-        const int top = ClientAreaTop(desktop.Screenshot("e2e-highlight-start"), client);
-        QVERIFY(top >= 0);
-        const QPoint boardLeftTop((outer.width() - PhotoSize.width()) / 2, (outer.height() - PhotoSize.height()) / 2);
-        boardOrigin = QPoint(client.left(), top) + boardLeftTop;
-        panelOffset = boardLeftTop - BoardHome;
         blank = QPoint(client.left() + 20, client.bottom() - 20);
         desktop.MoveMouse(blank);
     }
@@ -100,7 +92,8 @@ private slots:
         QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
         const QMargins frame = desktop.FrameExtents(popup);
         const QRect expected(ClockPanel.topLeft() + panelOffset, PopupClient(ClockPanel).grownBy(frame));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(popup) == expected; }, 5000));
+        // At its place and size from its first appearance on.
+        QCOMPARE(desktop.OuterGeometry(popup), expected);
         QCOMPARE(desktop.ClientGeometry(popup).size(), PopupClient(ClockPanel));
 
         desktop.MoveMouse(blank);
@@ -110,7 +103,7 @@ private slots:
         desktop.MoveMouse(OnScreen(ClockB));
         const unsigned long again = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY(again != 0);
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(again) == expected; }, 5000));
+        QCOMPARE(desktop.OuterGeometry(again), expected);
         desktop.MoveMouse(blank);
         QVERIFY(DesktopSession::WaitFor([&] { return !Shown(again); }));
     }
@@ -155,8 +148,8 @@ private slots:
         desktop.MoveMouse(OnScreen(TermA));
         const unsigned long term = desktop.FindWindow("Port Termination", 10000);
         QVERIFY(term != 0);
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.OuterGeometry(term).topLeft() == TermPanel.topLeft() + panelOffset; }, 5000));
+        QCOMPARE(desktop.OuterGeometry(term).topLeft(), TermPanel.topLeft() + panelOffset);
+        QCOMPARE(desktop.ClientGeometry(term).size(), PopupClient(TermPanel));
         const QRect client = desktop.ClientGeometry(term);
         const QSize size = PopupClient(TermPanel);
         const QPoint next = client.topLeft() + QPoint((size.width() - 58) / 2 + 29, size.height() - 44 + 12);

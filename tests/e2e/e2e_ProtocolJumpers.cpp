@@ -58,6 +58,9 @@ private slots:
         const unsigned long popup = desktop.FindWindow("Communication Protocol");
         QVERIFY2(popup != 0, "no Communication Protocol popup after Settings, Communication Protocol");
         const QPoint client = desktop.ClientGeometry(popup).topLeft();
+        // The panel's place in the definition, moved with the board image.
+        QCOMPARE(desktop.OuterGeometry(popup).topLeft(), QPoint(12, 40) + BoardOffset(desktop, window));
+        QCOMPARE(desktop.ClientGeometry(popup).size(), QSize(246, 118 + 58 + 51));
 
         QString sides;
         const auto showsCaps = [&](const QString& wanted, const QString& shotName) {

@@ -62,11 +62,12 @@ private slots:
         // On a 1280 x 1024 screen the window is scaled by 1.6 from 305 x 138.
         QCOMPARE(desktop.ClientGeometry(help).size(), QSize(488, 221));
         QVERIFY(desktop.WindowState(help).contains("_NET_WM_STATE_ABOVE"));
+        QVERIFY(desktop.WindowState(help).contains("_NET_WM_STATE_SKIP_TASKBAR"));
         QVERIFY(Stacking(desktop).indexOf(QString::number(help))
                 > Stacking(desktop).indexOf(QString::number(main)));
         const QPoint helpCentre = desktop.OuterGeometry(help).center();
         const QPoint mainCentre = desktop.OuterGeometry(main).center();
-        QVERIFY2((helpCentre - mainCentre).manhattanLength() <= 4,
+        QVERIFY2((helpCentre - mainCentre).manhattanLength() <= 1,
                  qPrintable(QString("help window centred at %1,%2, main window at %3,%4")
                                 .arg(helpCentre.x()).arg(helpCentre.y())
                                 .arg(mainCentre.x()).arg(mainCentre.y())));
@@ -123,6 +124,7 @@ private slots:
         QVERIFY2(tech, qPrintable("no support window; the program said: " + desktop.ProgramOutput(*program)));
         QCOMPARE(desktop.ClientGeometry(tech).size(), QSize(305, 122));
         QVERIFY(desktop.WindowState(tech).contains("_NET_WM_STATE_ABOVE"));
+        QVERIFY(desktop.WindowState(tech).contains("_NET_WM_STATE_SKIP_TASKBAR"));
         desktop.Screenshot("e2e-technical-support");
 
         // Escape hides it; the menu shows it again.

@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(Entry(board.MainMenu1, "&Settings", "&Alpha")->objectName(), QString("Alpha1"));
         QCOMPARE(Entry(board.MainMenu1, "&Settings", "&Beta Two")->objectName(), QString("BetaTwo1"));
         QCOMPARE(Entry(board.MainMenu1, "&Options", "&Alpha")->objectName(), QString("Alpha2"));
-        QVERIFY(Entry(board.MainMenu1, "&Settings", "&Alpha")->isCheckable());
+        // Until its group is pinned an entry shows no check box at all.
+        QVERIFY(!Entry(board.MainMenu1, "&Settings", "&Alpha")->isCheckable());
         QCOMPARE(Entry(board.MainMenu1, "&Settings", "&Alpha")->text(), QString("&Alpha"));
     }
 
@@ -129,10 +130,12 @@ private slots:
         MovePointer(CentreOf(board.Beta));
         QTRY_VERIFY(IsOpen(board.Beta));
         QVERIFY(!entry->isChecked());
+        QVERIFY(!entry->isCheckable());
         QTest::mouseClick(board.Beta, Qt::LeftButton, {}, QPoint(16, 16));
         QVERIFY(entry->isChecked());
         board.Beta->Popup()->DoneButton->click();
         QVERIFY(!entry->isChecked());
+        QVERIFY(!entry->isCheckable());
         MovePointer(QPoint(0, 0));
     }
 

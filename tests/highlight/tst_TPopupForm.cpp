@@ -87,6 +87,31 @@ private slots:
         QCOMPARE(popup->StatusMemo->toPlainText(), QString("Beta text"));
     }
 
+    // The window takes its owner's font but not the white of the board's
+    // client area: window and panel are one surface, the button face.
+    void greySurfaceWithTheOwnersFont()
+    {
+        FixtureBoard board;
+        QPalette white = board.Client->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        board.Client->setPalette(white);
+        board.Client->setAutoFillBackground(true);
+        QFont font = board.font();
+        font.setPixelSize(11);
+        board.setFont(font);
+        board.ShowAndPaint();
+        board.Beta->MouseEnter(false);
+        TPopupForm* popup = board.Beta->Popup();
+        QCOMPARE(QFontInfo(popup->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(popup->DoneButton->font()).pixelSize(), 11);
+
+        const QImage shot = popup->grab().toImage();
+        const QRgb windowGround = shot.pixel(2, popup->height() - 30);
+        const QRgb panelGround = shot.pixel(board.BetaPanel->width() - 3, board.BetaPanel->height() - 3);
+        QCOMPARE(QColor(windowGround).name(), QColor(panelGround).name());
+        QVERIFY(QColor(windowGround) != QColor(Qt::white));
+    }
+
     void textBoxHoldsThePanelLines()
     {
         FixtureBoard board;

@@ -58,6 +58,40 @@ private slots:
         QCOMPARE(b.box.currentText(), QString("Echo off"));
     }
 
+    // The rows of the drop-down list are as high as the box says, drawn
+    // with their texts; without a height the style decides.
+    void listRowsTakeTheItemHeight_data()
+    {
+        QTest::addColumn<int>("itemHeight");
+        QTest::addColumn<int>("rowHeight"); // 0: the style's own
+        QTest::newRow("13") << 13 << 13;
+        QTest::newRow("20") << 20 << 20;
+        QTest::newRow("style's") << 0 << 0;
+    }
+
+    void listRowsTakeTheItemHeight()
+    {
+        QFETCH(int, itemHeight);
+        QFETCH(int, rowHeight);
+        Box b;
+        const int styleHeight = b.box.view()->sizeHintForRow(0);
+        b.box.SetItemHeight(itemHeight);
+        b.box.showPopup();
+        QAbstractItemView* list = b.box.view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect first = list->visualRect(list->model()->index(0, 0));
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QCOMPARE(first.height(), rowHeight ? rowHeight : styleHeight);
+        QCOMPARE(second.top(), first.bottom() + 1);
+        // The texts are still drawn in their rows.
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRgb ground = shot.pixel(shot.width() - 2, first.center().y());
+        bool drawn = false;
+        for (int x = 0; x < shot.width() && !drawn; ++x)
+            drawn = shot.pixel(x, first.center().y()) != ground;
+        QVERIFY(drawn);
+    }
+
     void keyboardChoiceFires()
     {
         Box b;
