@@ -26,6 +26,12 @@ const QList<QRect> Circles = {{108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 
                               {161, 120, 23, 16}, {157, 245, 25, 19}, ClockA,             {295, 173, 29, 21},
                               {160, 87, 21, 14},  {150, 188, 21, 12}};
 const QRect ClockJumper(139, 23, 43, 18);
+// Where the definition puts the board image and the clock panel; the popup
+// stands at the panel's place moved by the board image's offset, and holds
+// the panel, a 58-pixel text box and 51 pixels of buttons and status strip.
+const QPoint BoardHome(164, 123);
+const QRect ClockPanel(391, 488, 204, 68);
+const QSize ClockPopupClient(204, 68 + 58 + 51);
 
 QRect InDevicePixels(const QRect& rect)
 {
@@ -99,7 +105,8 @@ class DenseScreenOnDesktopTest : public QObject
     DesktopSession desktop;
     QProcess* program = nullptr;
     unsigned long mainWindow = 0;
-    QPoint boardOrigin; // the photograph's top left on the screen, in device pixels
+    QPoint clientOrigin; // the main window's client area below the menu bar, in device pixels
+    QPoint boardOrigin;  // the photograph's top left on the screen, in device pixels
     QImage large;
 
 private slots:
@@ -135,7 +142,8 @@ private slots:
         const QSize outerPixels = outer.size() / Ratio;
         const QPoint boardLeftTop((outerPixels.width() - PhotoSize.width()) / 2,
                                   (outerPixels.height() - PhotoSize.height()) / 2);
-        boardOrigin = QPoint(client.left(), top) + boardLeftTop * Ratio;
+        clientOrigin = QPoint(client.left(), top);
+        boardOrigin = clientOrigin + boardLeftTop * Ratio;
         desktop.MoveMouse(QPoint(client.left() + 20, client.bottom() - 20));
     }
 
@@ -180,7 +188,10 @@ private slots:
         QCOMPARE(Differences(shot, clock.translated(boardOrigin), expected), 0);
     }
 
-    // The clock jumper in its popup: the 43 x 18 jumper covers 86 x 36
+    // The clock popup opens at its place in pixels, sized on its panel: the
+    // window manager's frame, measured in device pixels, is taken as half as
+    // many pixels (a frame of an odd number of device pixels may move the
+    // window by one device pixel). Inside it, the clock jumper covers 86 x 36
     // device pixels with its pins where the doubled measures put them, only
     // in the jumper's own colours, with curved edges finer than 2 x 2 blocks.
     void jumperIsDrawnFromDevicePixels()
@@ -188,6 +199,17 @@ private slots:
         desktop.Click(boardOrigin + InDevicePixels(ClockA).center());
         const unsigned long popup = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
+        const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - BoardHome;
+        const QPoint expected = (ClockPanel.topLeft() + panelOffset) * Ratio;
+        QPoint at;
+        const bool placed = DesktopSession::WaitFor([&] {
+            at = desktop.OuterGeometry(popup).topLeft();
+            return std::abs(at.x() - expected.x()) <= 1 && std::abs(at.y() - expected.y()) <= 1;
+        }, 5000);
+        QVERIFY2(placed, qPrintable(QString("the popup's frame is at (%1, %2), not (%3, %4)")
+                                        .arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())));
+        QCOMPARE(desktop.ClientGeometry(popup).size(), ClockPopupClient * Ratio);
+
         const QRect place = InDevicePixels(ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
         const QRgb yellow = qRgb(0xFF, 0xFF, 0);
         QImage jumper;
