@@ -114,11 +114,17 @@ void TBoardImage::ApplyTransparency()
     }
 }
 
-const TJpegGraphic* TBoardImage::GraphicFor(qreal ratio) const
+TJpegGraphic* TBoardImage::GraphicFor(qreal ratio) const
 {
     if (ratio > 1 && densePicture_->Graphic())
         return densePicture_->Graphic();
     return picture_->Graphic();
+}
+
+void TBoardImage::DecodeAhead()
+{
+    if (TJpegGraphic* graphic = GraphicFor(devicePixelRatioF()))
+        graphic->DecodeAhead();
 }
 
 void TBoardImage::UpdateOpaqueMark()

@@ -89,6 +89,10 @@ public:
     // focused. Nothing happens when First is not set.
     void BoardStart();
 
+    // Starts decoding, on a worker thread, the photograph that this control's
+    // screen shows, so that the first paint finds it ready.
+    void DecodeAhead();
+
     // The answer to a palette query: displays here have no colour palettes, so
     // there is never a new palette to realise.
     bool PaletteChanged() const { return false; }
@@ -111,7 +115,7 @@ private:
     void ApplyTransparency();
     // The graphic that suits a screen of `ratio` device pixels per pixel, or
     // nullptr when the picture is empty.
-    const TJpegGraphic* GraphicFor(qreal ratio) const;
+    TJpegGraphic* GraphicFor(qreal ratio) const;
     void CenterInWindow();
 
     TBoardHighlight* first_ = nullptr;
