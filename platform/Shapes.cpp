@@ -30,9 +30,24 @@ bool IsEmpty(TBox box)
     return box.x2 <= box.x1 || box.y2 <= box.y1;
 }
 
-// Fills the pixels of the shape inside the image; with `outlined`, those with
-// a left, right, upper or lower neighbour outside the shape take `outline`.
-void FillShape(QImage& image, TBox box, const Membership& inside, bool outlined, QRgb outline, QRgb fill)
+// Whether a pixel outside the shape lies within `thickness` of pixel (x, y),
+// counting the offsets (dx, dy) with dx * dx + dy * dy <= thickness * thickness;
+// for a thickness of one these are the left, right, upper and lower neighbours.
+template <typename Member>
+bool NearOutside(int x, int y, int thickness, const Member& member)
+{
+    for (int dy = -thickness; dy <= thickness; ++dy) {
+        for (int dx = -thickness; dx <= thickness; ++dx) {
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= thickness * thickness && !member(x + dx, y + dy))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Fills the pixels of the shape inside the image; with an outline of
+// `thickness` above 0, those near a pixel outside the shape take `outline`.
+void FillShape(QImage& image, TBox box, const Membership& inside, int thickness, QRgb outline, QRgb fill)
 {
     if (IsEmpty(box))
         return;
@@ -47,8 +62,7 @@ void FillShape(QImage& image, TBox box, const Membership& inside, bool outlined,
         for (int x = visible.left(); x <= visible.right(); ++x) {
             if (!inside(x, y))
                 continue;
-            const bool edge = outlined
-                && (!member(x - 1, y) || !member(x + 1, y) || !member(x, y - 1) || !member(x, y + 1));
+            const bool edge = thickness > 0 && NearOutside(x, y, thickness, member);
             line[x] = edge ? outline : fill;
         }
     }
@@ -67,12 +81,12 @@ std::int64_t CornerOffset(int p, int start, int end, int corner)
 
 } // namespace
 
-void FillRectangle(QImage& image, TBox box, QRgb outline, QRgb fill)
+void FillRectangle(QImage& image, TBox box, QRgb outline, QRgb fill, int thickness)
 {
-    FillShape(image, box, [](int, int) { return true; }, true, outline, fill);
+    FillShape(image, box, [](int, int) { return true; }, thickness, outline, fill);
 }
 
-void FillRoundRect(QImage& image, TBox box, int corner, QRgb outline, QRgb fill)
+void FillRoundRect(QImage& image, TBox box, int corner, QRgb outline, QRgb fill, int thickness)
 {
     const int width = std::clamp(corner, 0, box.x2 - box.x1);
     const int height = std::clamp(corner, 0, box.y2 - box.y1);
@@ -81,7 +95,7 @@ void FillRoundRect(QImage& image, TBox box, int corner, QRgb outline, QRgb fill)
         const std::int64_t dy = CornerOffset(y, box.y1, box.y2, height);
         return dx == 0 || dy == 0 || InsideEllipse(dx, dy, width, height);
     };
-    FillShape(image, box, inside, true, outline, fill);
+    FillShape(image, box, inside, thickness, outline, fill);
 }
 
 void FillEllipse(QImage& image, TBox box, QRgb fill)
@@ -91,5 +105,5 @@ void FillEllipse(QImage& image, TBox box, QRgb fill)
     auto inside = [&](int x, int y) {
         return InsideEllipse(TwiceOffset(x, box.x1 + box.x2), TwiceOffset(y, box.y1 + box.y2), width, height);
     };
-    FillShape(image, box, inside, false, 0, fill);
+    FillShape(image, box, inside, 0, 0, fill);
 }

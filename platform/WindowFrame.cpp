@@ -102,7 +102,7 @@ std::optional<QMargins> AskWindowManager(xcb_window_t window)
     return answered ? RecordedFrame(connection, window) : std::nullopt;
 }
 
-std::optional<QMargins> WindowManagerFrame(QWidget* window)
+std::optional<QMargins> DeviceFrame(QWidget* window)
 {
     xcb_connection_t* connection = Xcb::QtConnection();
     if (!connection)
@@ -115,6 +115,18 @@ std::optional<QMargins> WindowManagerFrame(QWidget* window)
     if (IsMapped(connection, id))
         return std::nullopt;
     return AskWindowManager(id);
+}
+
+// The window manager measures the frame in the screen's device pixels; Qt
+// places and sizes windows in pixels, which are larger on a dense screen.
+std::optional<QMargins> WindowManagerFrame(QWidget* window)
+{
+    const std::optional<QMargins> device = DeviceFrame(window);
+    if (!device)
+        return std::nullopt;
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(device->left() / ratio), qRound(device->top() / ratio), qRound(device->right() / ratio),
+                    qRound(device->bottom() / ratio));
 }
 
 } // namespace

@@ -205,7 +205,11 @@ void TBoardHighlight::TintEllipse(QImage& picture, TColor Ring, float Strength, 
 
 QImage TBoardHighlight::PaintedBeneath() const
 {
-    QImage picture(size(), QImage::Format_RGB32);
+    // Device pixels: on a dense screen the looks are built from what the
+    // screen really shows beneath the circle, and painted back one to one.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     QWidget* parent = parentWidget();
     if (!parent) {
         picture.fill(palette().color(QPalette::Window));

@@ -23,7 +23,8 @@ enum THighlightType : quint8 { htOptions = 0, htSettings = 1, htCalibration = 2 
 //
 // The circle paints one of three looks, built once at its first paint from
 // what the board image shows beneath it: normal, lit (pointer entered or
-// popup active) and hot (both).
+// popup active) and hot (both). The looks hold the screen's device pixels,
+// so on a dense screen they are as sharp as the photograph beneath.
 class TBoardHighlight : public QWidget
 {
     Q_OBJECT

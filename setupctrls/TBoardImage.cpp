@@ -9,8 +9,14 @@
 TBoardImage::TBoardImage(QWidget* parent)
     : QWidget(parent)
     , picture_(new TPicture(this))
+    , densePicture_(new TPicture(this))
 {
     picture_->OnChange = [this](QObject* Sender) { PictureChanged(Sender); };
+    densePicture_->OnChange = [this](QObject*) {
+        ApplyTransparency();
+        if (!drawing_)
+            update();
+    };
     resize(105, 105);
     // Only sizes given from now on follow the picture.
     autoSize_ = true;
@@ -44,6 +50,11 @@ void TBoardImage::SetCenter(bool value)
 void TBoardImage::SetPicture(TPicture* value)
 {
     picture_->Assign(value);
+}
+
+void TBoardImage::SetDensePicture(TPicture* value)
+{
+    densePicture_->Assign(value);
 }
 
 void TBoardImage::SetStretch(bool value)
@@ -88,12 +99,32 @@ void TBoardImage::PictureChanged(QObject*)
             setGeometry(x(), y(), pw, ph);
     }
 
-    if (TJpegGraphic* graphic = picture_->Graphic())
-        graphic->SetTransparent(transparent_);
+    ApplyTransparency();
     UpdateOpaqueMark();
 
     if (!drawing_)
         update();
+}
+
+void TBoardImage::ApplyTransparency()
+{
+    for (TPicture* picture : {picture_, densePicture_}) {
+        if (TJpegGraphic* graphic = picture->Graphic())
+            graphic->SetTransparent(transparent_);
+    }
+}
+
+TJpegGraphic* TBoardImage::GraphicFor(qreal ratio) const
+{
+    if (ratio > 1 && densePicture_->Graphic())
+        return densePicture_->Graphic();
+    return picture_->Graphic();
+}
+
+void TBoardImage::DecodeAhead()
+{
+    if (TJpegGraphic* graphic = GraphicFor(devicePixelRatioF()))
+        graphic->DecodeAhead();
 }
 
 void TBoardImage::UpdateOpaqueMark()
@@ -163,13 +194,20 @@ void TBoardImage::paintEvent(QPaintEvent*)
     // Painting without its window (grab(), render()) gets here unplaced.
     PlaceForPaint();
 
+    const qreal ratio = devicePixelRatioF();
+    const TJpegGraphic* graphic = GraphicFor(ratio);
+    if (!graphic)
+        return;
+    // A graphic that fills the rectangle's device pixels exactly is copied
+    // pixel for pixel; any other size is scaled smoothly.
+    const QRect target = PictureRect();
+    const bool exact = QSizeF(graphic->Width(), graphic->Height()) == QSizeF(target.size()) * ratio;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
     const bool wasDrawing = drawing_;
     drawing_ = true;
     const auto restoreDrawing = qScopeGuard([&] { drawing_ = wasDrawing; });
-    if (const TJpegGraphic* graphic = picture_->Graphic())
-        graphic->Draw(painter, PictureRect());
+    graphic->Draw(painter, target);
 }
 
 void TBoardImage::resizeEvent(QResizeEvent* event)

@@ -20,6 +20,7 @@ class TBoardImage : public QWidget
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(TPicture* Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(TPicture* DensePicture READ DensePicture WRITE SetDensePicture)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
 
@@ -55,6 +56,12 @@ public:
     TPicture* Picture() const { return picture_; }
     void SetPicture(TPicture* value);
 
+    // The same photograph at twice the size, drawn instead of Picture into
+    // the same rectangle where the screen has more than one device pixel per
+    // pixel. Size, aspect ratio and opaqueness follow Picture alone.
+    TPicture* DensePicture() const { return densePicture_; }
+    void SetDensePicture(TPicture* value);
+
     bool Stretch() const { return stretch_; }
     void SetStretch(bool value);
 
@@ -82,6 +89,10 @@ public:
     // focused. Nothing happens when First is not set.
     void BoardStart();
 
+    // Starts decoding, on a worker thread, the photograph that this control's
+    // screen shows, so that the first paint finds it ready.
+    void DecodeAhead();
+
     // The answer to a palette query: displays here have no colour palettes, so
     // there is never a new palette to realise.
     bool PaletteChanged() const { return false; }
@@ -101,6 +112,10 @@ private:
     // Also run at every resize, so that a control grown beyond its picture
     // never leaves the uncovered part unpainted.
     void UpdateOpaqueMark();
+    void ApplyTransparency();
+    // The graphic that suits a screen of `ratio` device pixels per pixel, or
+    // nullptr when the picture is empty.
+    TJpegGraphic* GraphicFor(qreal ratio) const;
     void CenterInWindow();
 
     TBoardHighlight* first_ = nullptr;
@@ -110,6 +125,7 @@ private:
     bool autoSize_ = false;
     bool center_ = false;
     TPicture* picture_ = nullptr;
+    TPicture* densePicture_ = nullptr;
     bool stretch_ = false;
     bool transparent_ = false;
     double aspectRatio_ = 1.0;

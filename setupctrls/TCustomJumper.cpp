@@ -2,7 +2,6 @@
 
 #include "ClassName.h"
 #include "Clicks.h"
-#include "Shapes.h"
 #include "TRadioPanel.h"
 
 #include <QPainter>
@@ -83,9 +82,9 @@ QRgb TCustomJumper::OutlineFor(TColor fill) const
     return ColorToRgb(FBorderStyle == bsSingle ? clBlack : fill);
 }
 
-void TCustomJumper::DrawPin(QImage& picture, int x, int cy, int r) const
+void TCustomJumper::DrawPin(TJumperCanvas& canvas, int x, int cy, int r) const
 {
-    FillEllipse(picture, {x - r, cy - r, x + r, cy + r}, ColorToRgb(FPinColor));
+    canvas.Ellipse({x - r, cy - r, x + r, cy + r}, ColorToRgb(FPinColor));
 }
 
 void TCustomJumper::ComposeLayout()
@@ -93,12 +92,11 @@ void TCustomJumper::ComposeLayout()
     // The layout picture always holds the upright picture.
     const bool vertical = IsVertical(FOrientation);
     const QSize size = vertical ? QSize(height(), width()) : QSize(width(), height());
-    if (FLayout.size() != size)
-        FLayout = QImage(size, QImage::Format_RGB32);
+    TJumperCanvas canvas(FLayout, size, devicePixelRatioF());
     const TRadioPanel* panel = RadioPanel();
     const QRgb background = ColorToRgb(panel ? panel->Color() : clBtnFace);
-    FillRectangle(FLayout, {0, 0, size.width(), size.height()}, background, background);
-    DrawBody(FLayout);
+    canvas.Rectangle({0, 0, size.width(), size.height()}, background, background);
+    DrawBody(canvas);
 }
 
 void TCustomJumper::ApplyPendingSwap()
@@ -116,6 +114,7 @@ void TCustomJumper::paintEvent(QPaintEvent*)
 {
     ComposeLayout();
     Turn(FLayout, FOrientation, FDisplay);
+    FDisplay.setDevicePixelRatio(devicePixelRatioF());
     ApplyPendingSwap();
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);

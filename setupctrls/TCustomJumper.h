@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "TJumperCanvas.h"
 #include "JumperTypes.h"
 #include "NotifyEvent.h"
 
@@ -12,7 +13,8 @@ class TRadioPanel;
 // What the two-pin and the three-pin jumper have in common: the colours, the
 // orientation, the outline style, the click and the painting. The jumper
 // composes its upright picture in the layout picture, turns it pixel by pixel
-// into the display picture and copies that to the screen.
+// into the display picture and copies that to the screen. Both pictures hold
+// the screen's device pixels, so the shapes stay sharp on dense screens.
 class TCustomJumper : public QWidget
 {
     Q_OBJECT
@@ -41,14 +43,14 @@ public:
     // A free number for the owner's use (the protocol jumpers carry their index).
     int Tag = 0;
 
-    // The picture as last painted, turned as it is shown.
+    // The picture as last painted, turned as it is shown, in device pixels.
     const QImage& DisplayPicture() const { return FDisplay; }
 
 protected:
     TCustomJumper(QSize size, QWidget* parent);
 
-    // Draws the jumper's upright picture over the background already in `picture`.
-    virtual void DrawBody(QImage& picture) const = 0;
+    // Draws the jumper's upright picture over the background already on `canvas`.
+    virtual void DrawBody(TJumperCanvas& canvas) const = 0;
     // The click: the subclass changes its state, then calls this to fire OnClick.
     virtual void Click();
 
@@ -57,7 +59,7 @@ protected:
     // Outlines of a shape filled with `fill`: black, or the fill under bsNone.
     QRgb OutlineFor(TColor fill) const;
     // A pin of radius `r` centred on (x, cy).
-    void DrawPin(QImage& picture, int x, int cy, int r) const;
+    void DrawPin(TJumperCanvas& canvas, int x, int cy, int r) const;
 
     // Stores `Value` and requests a repaint, only when it differs.
     template <typename T>

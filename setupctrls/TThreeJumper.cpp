@@ -1,7 +1,6 @@
 #include "TThreeJumper.h"
 
 #include "Rounding.h"
-#include "Shapes.h"
 
 #include <algorithm>
 
@@ -27,10 +26,10 @@ void TThreeJumper::SetAllowOpen(bool Value)
     update();
 }
 
-void TThreeJumper::DrawBody(QImage& picture) const
+void TThreeJumper::DrawBody(TJumperCanvas& canvas) const
 {
-    const int w = picture.width();
-    const int h = picture.height();
+    const int w = canvas.Width();
+    const int h = canvas.Height();
     const int p = RoundHalfEven((w - 2) / 4.5);
     const int x1 = p + 1;
     const int xm = w / 2;
@@ -39,16 +38,16 @@ void TThreeJumper::DrawBody(QImage& picture) const
     const int cy = h / 2;
     const int reach = (xm - x1 + 2) / 2; // how far the cap reaches beyond the middle pin
 
-    FillRoundRect(picture, {1, 1, w - 1, h - 1}, h / 2, OutlineFor(BaseColor()), ColorToRgb(BaseColor()));
+    canvas.RoundRect({1, 1, w - 1, h - 1}, h / 2, OutlineFor(BaseColor()), ColorToRgb(BaseColor()));
     // The cap is outlined in black whatever the border style, and covers the
     // full height up to the picture's outer edge on its side.
     const QRgb black = ColorToRgb(clBlack);
     if (FJumperState == jsLeft)
-        FillRectangle(picture, {0, 0, xm + reach, h}, black, ColorToRgb(JumperColor()));
+        canvas.Rectangle({0, 0, xm + reach, h}, black, ColorToRgb(JumperColor()));
     else if (FJumperState == jsRight)
-        FillRectangle(picture, {xm - reach, 0, w, h}, black, ColorToRgb(JumperColor()));
+        canvas.Rectangle({xm - reach, 0, w, h}, black, ColorToRgb(JumperColor()));
     for (int x : {x1, xm, x3})
-        DrawPin(picture, x, cy, r);
+        DrawPin(canvas, x, cy, r);
 }
 
 void TThreeJumper::Click()

@@ -24,7 +24,7 @@ public:
     void SetAllowOpen(bool Value);
 
 protected:
-    void DrawBody(QImage& picture) const override;
+    void DrawBody(TJumperCanvas& canvas) const override;
     void Click() override;
 
 private:

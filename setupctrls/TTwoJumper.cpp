@@ -1,7 +1,6 @@
 #include "TTwoJumper.h"
 
 #include "Rounding.h"
-#include "Shapes.h"
 #include "TRadioPanel.h"
 
 #include <algorithm>
@@ -16,23 +15,23 @@ void TTwoJumper::SetClosed(bool Value)
     Assign(FClosed, Value);
 }
 
-void TTwoJumper::DrawBody(QImage& picture) const
+void TTwoJumper::DrawBody(TJumperCanvas& canvas) const
 {
-    const int w = picture.width();
-    const int h = picture.height();
+    const int w = canvas.Width();
+    const int h = canvas.Height();
     const TColor fill = FClosed ? JumperColor() : BaseColor();
     if (FClosed) // the cap covers the whole picture, square and without margin
-        FillRectangle(picture, {0, 0, w, h}, OutlineFor(fill), ColorToRgb(fill));
+        canvas.Rectangle({0, 0, w, h}, OutlineFor(fill), ColorToRgb(fill));
     else
-        FillRoundRect(picture, {1, 1, w - 1, h - 1}, h / 2, OutlineFor(fill), ColorToRgb(fill));
+        canvas.RoundRect({1, 1, w - 1, h - 1}, h / 2, OutlineFor(fill), ColorToRgb(fill));
 
     const int p = RoundHalfEven(w / 3.5);
     const int x1 = p + 1;
     const int x2 = w - x1;
     const int r = std::min(p / 3, RoundHalfEven(h / 4.0));
     const int cy = h / 2;
-    DrawPin(picture, x1, cy, r);
-    DrawPin(picture, x2, cy, r);
+    DrawPin(canvas, x1, cy, r);
+    DrawPin(canvas, x2, cy, r);
 }
 
 void TTwoJumper::Click()

@@ -17,7 +17,7 @@ public:
     void SetClosed(bool Value);
 
 protected:
-    void DrawBody(QImage& picture) const override;
+    void DrawBody(TJumperCanvas& canvas) const override;
     void Click() override;
 
 private:

@@ -6,7 +6,10 @@
 //   RenderCardPhotograph <output.jpg> [quality] [preview.png]
 //
 // The drawing is made at twice the size and scaled down, which gives the soft
-// edges of a photograph; a fixed-seed noise adds the grain.
+// edges of a photograph; a fixed-seed noise adds the grain. The drawing at
+// twice the size, with the same grain and vignette, is also written beside
+// the photograph as <output>@2x.jpg (1200 x 902 at 600 dots per inch) for
+// screens with more than one device pixel per pixel.
 
 #include "JpegEncoder.h"
 
@@ -513,6 +516,7 @@ void DrawMarkings(QPainter& p)
     Text(p, QPointF(474, 323), "S/N 24200317", 4.2, QColor(30, 30, 30), false);
 }
 
+// The card drawn at twice the photograph's size.
 QImage Render()
 {
     const QSize size = PhotoSize * Supersample;
@@ -543,22 +547,49 @@ QImage Render()
         DConnector(p, y + 48, y < 100 ? "J1" : "J2");
     Bracket(p);
     p.end();
+    return image;
+}
 
-    // Scale down to the photograph's size, then add a faint grain and vignette.
-    QImage photo = image.scaled(PhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// Adds a faint grain and vignette to a photograph `scale` times the
+// photograph's size; the vignette is centred as on the photograph itself.
+void AddGrain(QImage& photo, int scale)
+{
+    const double centreX = PhotoSize.width() / 2 * scale;
+    const double centreY = PhotoSize.height() / 2 * scale;
     std::normal_distribution<double> grain(0.0, 2.2);
     for (int y = 0; y < photo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
         for (int x = 0; x < photo.width(); ++x) {
-            const double dx = (x - 300.0) / 300.0;
-            const double dy = (y - 225.0) / 225.0;
+            const double dx = (x - centreX) / centreX;
+            const double dy = (y - centreY) / centreY;
             const double shade = 1.0 - 0.035 * (dx * dx + dy * dy);
             const double n = grain(random);
             auto channel = [&](int v) { return std::clamp(static_cast<int>(std::lround(v * shade + n)), 0, 255); };
             line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
         }
     }
-    return photo;
+}
+
+// "card.jpg" gives "card@2x.jpg".
+QString DenseName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf('.');
+    const qsizetype slash = fileName.lastIndexOf('/');
+    const qsizetype end = dot > slash ? dot : fileName.size();
+    return fileName.left(end) + "@2x" + fileName.mid(end);
+}
+
+bool WriteJpeg(const QImage& photo, const QString& fileName, int quality, int dotsPerInch)
+{
+    const QByteArray jpeg = EncodeJpeg(photo, {quality, true, dotsPerInch});
+    QFile output(fileName);
+    if (!output.open(QIODevice::WriteOnly) || output.write(jpeg) != jpeg.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+        return false;
+    }
+    std::printf("%s: %dx%d, %lld bytes\n", qPrintable(fileName), photo.width(), photo.height(),
+                static_cast<long long>(jpeg.size()));
+    return true;
 }
 
 } // namespace
@@ -573,17 +604,19 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <output.jpg> [quality] [preview.png]\n", argv[0]);
         return 2;
     }
-    const QImage photo = Render();
+    // The photograph takes its grain first; the large one's grain continues
+    // the same fixed-seed noise after it.
+    const QImage drawing = Render();
+    QImage photo = drawing.scaled(PhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    AddGrain(photo, 1);
+    QImage dense = drawing;
+    AddGrain(dense, Supersample);
+
     const int quality = argc > 2 ? std::atoi(argv[2]) : 70;
-    const QByteArray jpeg = EncodeJpeg(photo, {quality, true, 300});
-    QFile output(QString::fromLocal8Bit(argv[1]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(jpeg) != jpeg.size()) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QString fileName = QString::fromLocal8Bit(argv[1]);
+    if (!WriteJpeg(photo, fileName, quality, 300) || !WriteJpeg(dense, DenseName(fileName), quality, 300 * Supersample))
         return 1;
-    }
     if (argc > 3)
         photo.save(QString::fromLocal8Bit(argv[3]));
-    std::printf("%s: %dx%d, %lld bytes\n", argv[1], photo.width(), photo.height(),
-                static_cast<long long>(jpeg.size()));
     return 0;
 }

@@ -157,6 +157,45 @@ private slots:
         }
     }
 
+    // A thicker outline covers the same shape, lies as many pixels deep on
+    // the straight edges and follows the curve of the corners.
+    void thickOutlinesLieOnTheOutermostPixels_data()
+    {
+        QTest::addColumn<int>("corner");
+        QTest::newRow("rectangle") << 0;
+        QTest::newRow("rounded rectangle") << 18;
+    }
+
+    void thickOutlinesLieOnTheOutermostPixels()
+    {
+        QFETCH(int, corner);
+        const TBox box{2, 2, 66, 34};
+        QImage thin = Blank(68, 36);
+        QImage thick = Blank(68, 36);
+        FillRoundRect(thin, box, corner, Ink, Fill);
+        FillRoundRect(thick, box, corner, Ink, Fill, 2);
+        for (int y = 0; y < 36; ++y) {
+            for (int x = 0; x < 68; ++x) {
+                QCOMPARE(thick.pixel(x, y) != Paper, thin.pixel(x, y) != Paper);
+                if (thin.pixel(x, y) == Ink)
+                    QCOMPARE(thick.pixel(x, y), Ink);
+            }
+        }
+        QCOMPARE(RowOf(thick, 18, Ink), QList<int>({2, 3, 64, 65}));
+        QCOMPARE(RowOf(thick, 18, Fill).size(), 60);
+        // Inside the outline every pixel's eight neighbours belong to the shape.
+        for (int y = 1; y < 35; ++y)
+            for (int x = 1; x < 67; ++x)
+                if (thick.pixel(x, y) == Fill)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            QVERIFY(thick.pixel(x + dx, y + dy) != Paper);
+        if (corner == 0) {
+            FillRectangle(thin, box, Ink, Fill, 2);
+            QCOMPARE(thin, thick);
+        }
+    }
+
     void roundedRectangleCornerIsAtMostTheBox()
     {
         QImage large = Blank(20, 12);

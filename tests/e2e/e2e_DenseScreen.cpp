@@ -1,0 +1,237 @@
+// The Setup program on a dense screen: a 2560 x 2048 display with Qt's
+// scaling at 2, as on a laptop at 200 %. Everything keeps its place in
+// pixels, and the photograph, its circles and the jumpers are drawn from the
+// screen's device pixels: nothing is an enlarged 600 x 451 picture.
+
+#include "DesktopFixture.h"
+#include "JpegGraphic.h"
+#include "TBoardHighlight.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const int Ratio = 2;
+const QSize PhotoSize(600, 451);
+const QSize ScreenSize(2560, 2048);
+
+// Circles of the definition (board pixels) and the clock jumper on its panel.
+const QRect ClockA(298, 113, 29, 19);
+const QList<QRect> Circles = {{108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18},
+                              {466, 111, 26, 12}, {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12},
+                              {161, 120, 23, 16}, {157, 245, 25, 19}, ClockA,             {295, 173, 29, 21},
+                              {160, 87, 21, 14},  {150, 188, 21, 12}};
+const QRect ClockJumper(139, 23, 43, 18);
+// Where the definition puts the board image and the clock panel; the popup
+// stands at the panel's place moved by the board image's offset, and holds
+// the panel, a 58-pixel text box and 51 pixels of buttons and status strip.
+const QPoint BoardHome(164, 123);
+const QRect ClockPanel(391, 488, 204, 68);
+const QSize ClockPopupClient(204, 68 + 58 + 51);
+
+QRect InDevicePixels(const QRect& rect)
+{
+    return QRect(rect.topLeft() * Ratio, rect.size() * Ratio);
+}
+
+// The photograph for dense screens, committed beside the card photograph.
+QImage LargePhotograph()
+{
+    QFile file(QString(CARD_PHOTOGRAPH).replace(".jpg", "@2x.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// Device pixels of the photograph that differ on the screenshot at `origin`,
+// leaving out the circles, which tint what lies beneath them.
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin)
+{
+    QList<QRect> circles;
+    for (const QRect& circle : Circles)
+        circles << InDevicePixels(circle);
+    int mismatches = 0;
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            const auto under = [&](const QRect& circle) { return circle.contains(x, y); };
+            if (std::none_of(circles.begin(), circles.end(), under)
+                && shot.pixel(origin + QPoint(x, y)) != photo.pixel(x, y))
+                ++mismatches;
+        }
+    }
+    return mismatches;
+}
+
+// How many pixels of `area` of the screenshot differ from `expected`
+// (compared by colour: a screenshot carries its own colour space).
+int Differences(const QImage& shot, const QRect& area, const QImage& expected)
+{
+    int differences = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            differences += shot.pixel(area.topLeft() + QPoint(x, y)) != expected.pixel(x, y);
+    return differences;
+}
+
+QSet<QRgb> ColoursOf(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours << image.pixel(x, y);
+    return colours;
+}
+
+QRect BoundsOf(const QImage& image, QRgb colour)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class DenseScreenOnDesktopTest : public QObject
+{
+    Q_OBJECT
+
+    DesktopSession desktop;
+    QProcess* program = nullptr;
+    unsigned long mainWindow = 0;
+    QPoint clientOrigin; // the main window's client area below the menu bar, in device pixels
+    QPoint boardOrigin;  // the photograph's top left on the screen, in device pixels
+    QImage large;
+
+private slots:
+    void initTestCase()
+    {
+        large = LargePhotograph();
+        QCOMPARE(large.size(), PhotoSize * Ratio);
+        // The program started from here takes the scaling from its environment.
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
+        QVERIFY2(desktop.Start(ScreenSize), qPrintable(desktop.Error()));
+        program = &desktop.Launch(SETTINGS_PROGRAM);
+        mainWindow = desktop.FindWindow("Setup");
+        QVERIFY2(mainWindow != 0, qPrintable("no Setup window: " + desktop.ProgramOutput(*program)));
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(mainWindow); }));
+
+        // Close the help window, once it is the active one: the key must not
+        // reach the main window, which would end the program.
+        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
+        QVERIFY(help != 0);
+        desktop.Activate(help);
+        QVERIFY(DesktopSession::WaitFor([&] {
+            return desktop.Run("xdotool", {"getactivewindow"}).trimmed() == QString::number(help);
+        }));
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(help); }));
+
+        // The board image stands centred on the window's outer size in
+        // pixels; the window manager measures in device pixels.
+        const QRect outer = desktop.OuterGeometry(mainWindow);
+        const QRect client = desktop.ClientGeometry(mainWindow);
+        const int top = ClientAreaTop(desktop.Screenshot("e2e-dense-start"), client);
+        QVERIFY(top >= 0);
+        const QSize outerPixels = outer.size() / Ratio;
+        const QPoint boardLeftTop((outerPixels.width() - PhotoSize.width()) / 2,
+                                  (outerPixels.height() - PhotoSize.height()) / 2);
+        clientOrigin = QPoint(client.left(), top);
+        boardOrigin = clientOrigin + boardLeftTop * Ratio;
+        desktop.MoveMouse(QPoint(client.left() + 20, client.bottom() - 20));
+    }
+
+    void cleanupTestCase()
+    {
+        if (program && program->state() != QProcess::NotRunning) {
+            desktop.Activate(mainWindow);
+            desktop.Key("alt+F4");
+            QVERIFY(DesktopSession::WaitFor([&] { return program->state() == QProcess::NotRunning; }));
+            QCOMPARE(program->exitCode(), 0);
+        }
+    }
+
+    // Every device pixel of the photograph on the screen is the large
+    // photograph's, and ClockA shows the tint over 58 x 38 of them.
+    void photographAndCirclesAreDrawnFromDevicePixels()
+    {
+        // The window manager's frame is measured in device pixels, so the
+        // outer size in pixels may be rounded either way: the photograph
+        // stands at the expected place or one pixel beside it.
+        int mismatches = -1;
+        QImage shot;
+        const bool shown = DesktopSession::WaitFor([&] {
+            shot = desktop.Screenshot("e2e-dense-photograph");
+            for (int dy : {0, -Ratio, Ratio}) {
+                for (int dx : {0, -Ratio, Ratio}) {
+                    mismatches = PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy));
+                    if (mismatches == 0) {
+                        boardOrigin += QPoint(dx, dy);
+                        return true;
+                    }
+                }
+            }
+            return false;
+        });
+        QVERIFY2(shown, qPrintable(QString("%1 device pixels of the photograph near (%2, %3) differ")
+                                       .arg(mismatches).arg(boardOrigin.x()).arg(boardOrigin.y())));
+
+        const QRect clock = InDevicePixels(ClockA);
+        QImage expected = large.copy(clock);
+        TBoardHighlight::TintEllipse(expected, MakeColor(0xFF, 0xFF, 0x00), 0.5f, false);
+        QCOMPARE(Differences(shot, clock.translated(boardOrigin), expected), 0);
+    }
+
+    // The clock popup opens at its place in pixels, sized on its panel: the
+    // window manager's frame, measured in device pixels, is taken as half as
+    // many pixels (a frame of an odd number of device pixels may move the
+    // window by one device pixel). Inside it, the clock jumper covers 86 x 36
+    // device pixels with its pins where the doubled measures put them, only
+    // in the jumper's own colours, with curved edges finer than 2 x 2 blocks.
+    void jumperIsDrawnFromDevicePixels()
+    {
+        desktop.Click(boardOrigin + InDevicePixels(ClockA).center());
+        const unsigned long popup = desktop.FindWindow("CLKX1/CLKX4", 10000);
+        QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
+        const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - BoardHome;
+        const QPoint expected = (ClockPanel.topLeft() + panelOffset) * Ratio;
+        QPoint at;
+        const bool placed = DesktopSession::WaitFor([&] {
+            at = desktop.OuterGeometry(popup).topLeft();
+            return std::abs(at.x() - expected.x()) <= 1 && std::abs(at.y() - expected.y()) <= 1;
+        }, 5000);
+        QVERIFY2(placed, qPrintable(QString("the popup's frame is at (%1, %2), not (%3, %4)")
+                                        .arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())));
+        QCOMPARE(desktop.ClientGeometry(popup).size(), ClockPopupClient * Ratio);
+
+        const QRect place = InDevicePixels(ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
+        const QRgb yellow = qRgb(0xFF, 0xFF, 0);
+        QImage jumper;
+        const bool drawn = DesktopSession::WaitFor([&] {
+            jumper = desktop.Screenshot("e2e-dense-popup").copy(place);
+            return BoundsOf(jumper, yellow) == QRect(QPoint(14, 12), QPoint(71, 23));
+        });
+        QVERIFY2(drawn, qPrintable(QString("pins within %1,%2 %3x%4").arg(BoundsOf(jumper, yellow).x())
+                                       .arg(BoundsOf(jumper, yellow).y()).arg(BoundsOf(jumper, yellow).width())
+                                       .arg(BoundsOf(jumper, yellow).height())));
+        const QSet<QRgb> colours = ColoursOf(jumper);
+        QVERIFY2(colours.size() <= 5, qPrintable(QString("%1 colours").arg(colours.size())));
+        for (QRgb own : {qRgb(0, 0, 0), qRgb(0x80, 0x80, 0x80), qRgb(0x80, 0, 0), yellow})
+            QVERIFY(colours.contains(own));
+        bool finer = false;
+        for (int y = 0; y < jumper.height(); y += Ratio)
+            for (int x = 0; x < jumper.width(); x += Ratio)
+                finer = finer || jumper.pixel(x, y) != jumper.pixel(x + 1, y) || jumper.pixel(x, y) != jumper.pixel(x, y + 1)
+                    || jumper.pixel(x, y) != jumper.pixel(x + 1, y + 1);
+        QVERIFY(finer);
+    }
+};
+
+QTEST_MAIN(DenseScreenOnDesktopTest)
+#include "e2e_DenseScreen.moc"
