@@ -1,10 +1,13 @@
 #include "TCustomJumper.h"
 
+#include "AccessibleControls.h"
 #include "ClassName.h"
 #include "Clicks.h"
+#include "FocusFrame.h"
 #include "Shapes.h"
 #include "TRadioPanel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -38,6 +41,11 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
 {
     resize(size);
     WatchClicks(this, [this] { Click(); });
+    // Tab reaches an enabled jumper; a click does not take the focus, so the
+    // pointer leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    FrameWhileFocused(this);
+    InstallAccessibleControls();
 }
 
 void TCustomJumper::SetBaseColor(TColor Value)
@@ -120,6 +128,23 @@ void TCustomJumper::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);
     FPaintedOnce = true;
+}
+
+void TCustomJumper::Press()
+{
+    if (isEnabled())
+        Click();
+}
+
+void TCustomJumper::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Holding the key down toggles once.
+    if (!event->isAutoRepeat())
+        Press();
 }
 
 void TCustomJumper::Click()

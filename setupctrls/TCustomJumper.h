@@ -44,6 +44,10 @@ public:
     // The picture as last painted, turned as it is shown.
     const QImage& DisplayPicture() const { return FDisplay; }
 
+    // A click that does not come from the pointer (the Space key, assistive
+    // technology): it takes the click's path, and a disabled jumper refuses it.
+    void Press();
+
 protected:
     TCustomJumper(QSize size, QWidget* parent);
 
@@ -70,6 +74,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ComposeLayout();
