@@ -5,12 +5,11 @@
 // after recording its home position at the first one.
 
 #include "Picture.h"
+#include "TBoardHighlight.h"
 
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
-
-#include "TBoardHighlight.h"
 
 class TBoardImage : public QWidget
 {
