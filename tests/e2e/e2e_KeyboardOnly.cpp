@@ -1,0 +1,141 @@
+// The program used with the keyboard alone on a real desktop: the pointer
+// never moves. Tab puts the focus on the board, the arrows walk the six
+// groups, Enter opens each group's popup, Tab reaches a jumper, Space sets
+// it, and Escape goes back to the board; the screen shows every change.
+
+#include "DesktopFixture.h"
+
+#include <QTest>
+
+namespace {
+
+const QRgb CapColour = qRgb(128, 0, 0);
+const QRgb BaseColour = qRgb(128, 128, 128);
+
+// A group's first enabled jumper (two Tabs from the panel: the selector comes
+// first) and what Space changes on it, in the popup's client area: a point
+// under the cap before, and a point that shows `after` afterwards.
+struct GroupCase {
+    const char* caption;
+    QPoint jumper;
+    QPoint capBefore;
+    QPoint pointAfter;
+    QRgb after;
+};
+
+// Two-pin jumpers: the middle of the picture, between the pins, is the cap's
+// colour while closed and the base's while open. Three-pin jumpers: a point
+// under the left half of the cap and one under the right half.
+const QPoint TwoPinMiddle(17, 9);
+const QPoint LeftCap(8, 3);
+const QPoint RightCap(35, 3);
+
+const GroupCase Groups[] = {
+    // jsRight; Space opens it, and the group moves all five caps to the left.
+    {"Communication Protocol", {180, 20}, RightCap, LeftCap, CapColour},
+    {"Auto RTS", {178, 21}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+    {"Echo", {166, 53}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+    {"Bias", {179, 11}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+    // X1 (jsLeft) to X4 (jsRight).
+    {"CLKX1/CLKX4", {139, 23}, LeftCap, RightCap, CapColour},
+    {"Port Termination", {163, 39}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+};
+
+// Both black and white pixels along the top edge of `rect` in `shot`: the
+// focus frame, which does not rely on colour.
+bool FramedInBlackAndWhite(const QImage& shot, QRect rect)
+{
+    bool black = false, white = false;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        black |= shot.pixel(x, rect.top()) == qRgb(0, 0, 0);
+        white |= shot.pixel(x, rect.top()) == qRgb(255, 255, 255);
+    }
+    return black && white;
+}
+
+} // namespace
+
+class KeyboardOnlyTest : public QObject
+{
+    Q_OBJECT
+
+    static unsigned long ActiveWindow(DesktopSession& desktop)
+    {
+        return desktop.Run("xdotool", {"getactivewindow"}).trimmed().toULong();
+    }
+
+    static bool BecomesActive(DesktopSession& desktop, unsigned long window)
+    {
+        return DesktopSession::WaitFor([&] { return ActiveWindow(desktop) == window; });
+    }
+
+private slots:
+    void everyGroupSetFromTheKeyboard()
+    {
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        const QString pointer = desktop.Run("xdotool", {"getmouselocation"});
+        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
+        const unsigned long window = desktop.FindWindow("Setup");
+        QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
+
+        // The help window comes up with the focus; Alt+F4 puts it away and
+        // the main window has the focus again.
+        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
+        QVERIFY(help != 0);
+        QVERIFY(BecomesActive(desktop, help));
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(help); }));
+        QVERIFY(BecomesActive(desktop, window));
+
+        // Tab shows the focus on the first group: both its circles framed.
+        const QPoint board = BoardOrigin(desktop, window);
+        QVERIFY(board.x() >= 0);
+        desktop.Key("Tab");
+        QVERIFY2(DesktopSession::WaitFor([&] {
+                     const QImage shot = desktop.Screenshot("e2e-keyboard-board-focus");
+                     return FramedInBlackAndWhite(shot, QRect(108, 164, 37, 53).translated(board))
+                            && FramedInBlackAndWhite(shot, QRect(108, 234, 37, 54).translated(board));
+                 }),
+                 "no focus frame around the Communication Protocol circles");
+
+        for (const GroupCase& group : Groups) {
+            const QString name = QString("e2e-keyboard-%1").arg(QString(group.caption).remove('/').remove(' '));
+            desktop.Key("Return");
+            const unsigned long popup = desktop.FindWindow(group.caption);
+            QVERIFY2(popup != 0, group.caption);
+            QVERIFY2(BecomesActive(desktop, popup), group.caption);
+            const QPoint jumper = desktop.ClientGeometry(popup).topLeft() + group.jumper;
+            QVERIFY2(DesktopSession::WaitFor([&] {
+                         return desktop.Screenshot(name + "-before").pixel(jumper + group.capBefore) == CapColour;
+                     }),
+                     group.caption);
+
+            desktop.Key("Tab");
+            desktop.Key("Tab");
+            desktop.Key("space");
+            QVERIFY2(DesktopSession::WaitFor([&] {
+                         const QImage shot = desktop.Screenshot(name + "-after");
+                         return shot.pixel(jumper + group.pointAfter) == group.after
+                                && shot.pixel(jumper + group.capBefore) != CapColour;
+                     }),
+                     group.caption);
+
+            // Escape puts the popup away and the board has the focus again;
+            // Right goes on to the next group.
+            desktop.Key("Escape");
+            QVERIFY2(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(popup); }),
+                     group.caption);
+            QVERIFY2(BecomesActive(desktop, window), group.caption);
+            desktop.Key("Right");
+        }
+
+        QCOMPARE(desktop.Run("xdotool", {"getmouselocation"}), pointer);
+        desktop.Key("alt+F4");
+        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QCOMPARE(program.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(KeyboardOnlyTest)
+#include "e2e_KeyboardOnly.moc"
