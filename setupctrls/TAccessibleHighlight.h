@@ -18,9 +18,6 @@ public:
 
     QString text(QAccessible::Text Kind) const override;
     QAccessible::State state() const override;
-    // The focus frame drawn over a circle is no part of it.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
     QStringList actionNames() const override;
     void doAction(const QString& Action) override;
 

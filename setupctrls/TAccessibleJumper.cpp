@@ -33,18 +33,20 @@ QList<QLabel*> LabelsBeside(const QWidget* control)
     return parent ? parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly) : QList<QLabel*>();
 }
 
-// The label nearest to `control`, measured across the gap between the two.
-QLabel* NearestLabel(const QWidget* control)
+// The label beside `control`: the one in line with it (across the long
+// axis), the nearest along it breaking ties.
+QLabel* LabelBeside(const TCustomJumper* control)
 {
-    const QRect own = control->geometry();
+    const bool horizontal = !IsVertical(control->Orientation());
+    const QPoint centre = control->geometry().center();
     QLabel* nearest = nullptr;
-    long best = std::numeric_limits<long>::max();
+    std::pair<int, int> best;
     for (QLabel* label : LabelsBeside(control)) {
-        const QRect other = label->geometry();
-        const long dx = std::max({0, other.left() - own.right(), own.left() - other.right()});
-        const long dy = std::max({0, other.top() - own.bottom(), own.top() - other.bottom()});
-        if (dx * dx + dy * dy < best) {
-            best = dx * dx + dy * dy;
+        const QPoint offset = label->geometry().center() - centre;
+        const std::pair distance = horizontal ? std::pair(std::abs(offset.y()), std::abs(offset.x()))
+                                              : std::pair(std::abs(offset.x()), std::abs(offset.y()));
+        if (!nearest || distance < best) {
+            best = distance;
             nearest = label;
         }
     }
@@ -125,7 +127,7 @@ QString TAccessibleJumper::Name() const
 {
     QString name = GroupCaption(widget());
     if (IsTwoPin()) {
-        const QLabel* label = NearestLabel(widget());
+        const QLabel* label = LabelBeside(Jumper());
         if (label)
             name += (name.isEmpty() ? "" : ": ") + label->text();
         return name;

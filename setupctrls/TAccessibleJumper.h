@@ -16,9 +16,6 @@ public:
 
     QString text(QAccessible::Text Kind) const override;
     QAccessible::State state() const override;
-    // The focus frame drawn over a jumper is no part of it.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
     QStringList actionNames() const override;
     void doAction(const QString& Action) override;
     QStringList keyBindingsForAction(const QString& Action) const override;

@@ -257,6 +257,8 @@ void TBoardHighlight::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, CurrentLook());
+    if (FFocusMarked)
+        DrawFocusFrame(painter, rect());
 }
 
 // ---- The group -------------------------------------------------------------
@@ -380,7 +382,6 @@ void TBoardHighlight::SetFocusMark(bool Value)
     if (Value == FFocusMarked)
         return;
     FFocusMarked = Value;
-    ShowFocusFrame(this, Value);
     update();
 }
 

@@ -254,7 +254,10 @@ void TBoardImage::FocusGroup(TBoardHighlight* Circle)
         if (group->Group().contains(Circle))
             standing = group;
     }
-    window()->activateWindow();
+    // Asked of the window itself: activateWindow() holds a window active
+    // while a window standing over it (a popup just put away) has the focus.
+    if (QWindow* handle = window()->windowHandle())
+        handle->requestActivate();
     setFocus(Qt::OtherFocusReason);
     SetFocusedGroup(standing);
 }

@@ -44,7 +44,6 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
     // Tab reaches an enabled jumper; a click does not take the focus, so the
     // pointer leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    FrameWhileFocused(this);
     InstallAccessibleControls();
 }
 
@@ -127,6 +126,8 @@ void TCustomJumper::paintEvent(QPaintEvent*)
     ApplyPendingSwap();
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);
+    if (hasFocus())
+        DrawFocusFrame(painter, rect());
     FPaintedOnce = true;
 }
 
@@ -134,6 +135,18 @@ void TCustomJumper::Press()
 {
     if (isEnabled())
         Click();
+}
+
+void TCustomJumper::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(); // the focus frame
+}
+
+void TCustomJumper::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TCustomJumper::keyPressEvent(QKeyEvent* event)

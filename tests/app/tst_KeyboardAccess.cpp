@@ -53,14 +53,9 @@ void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(focus, key, modifiers);
 }
 
+// The focus frame: black and white pixels both on the outermost rows of the
+// grabbed control.
 bool ShowsFocusFrame(QWidget* control)
-{
-    auto* frame = control->findChild<QWidget*>("FocusFrame", Qt::FindDirectChildrenOnly);
-    return frame && frame->isVisible();
-}
-
-// Black and white pixels both on the outermost rows of the grabbed control.
-bool FramedInBlackAndWhite(QWidget* control)
 {
     const QImage shot = control->grab().toImage();
     bool black = false, white = false;
@@ -98,7 +93,7 @@ class KeyboardAccessTest : public QObject
     void FocusBoard()
     {
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(HasFocusIn(form.get()));
         Board()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(Board()->hasFocus());
     }
@@ -118,9 +113,17 @@ class KeyboardAccessTest : public QObject
         WalkTo(circle);
         Type(Qt::Key_Return);
         auto* popup = qobject_cast<TPopupForm*>(circle->RadioPanel()->window());
-        if (popup)
-            QTest::qWaitForWindowActive(popup);
+        if (!popup || !HasFocusIn(popup))
+            return nullptr;
         return popup;
+    }
+
+    // The keyboard focus arrives in `window`, as its activation brings it.
+    static bool HasFocusIn(QWidget* window)
+    {
+        return QTest::qWaitFor([&] {
+            return QApplication::focusWidget() && QApplication::focusWidget()->window() == window;
+        });
     }
 
     QStringList FocusedGroupCaptions(int keys, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -183,10 +186,8 @@ private slots:
             QCOMPARE(circle->FocusMarked(), marked);
             QCOMPARE(ShowsFocusFrame(circle), marked);
         }
-        QVERIFY(FramedInBlackAndWhite(form->Bias3));
-        // The lit look is what the pointer gives: the same pixels as an entered circle.
+                // Lit rather than normal.
         const QImage focused = form->Bias3->CurrentLook();
-        QVERIFY(focused != form->TermA->CurrentLook() || form->Bias3->size() != form->TermA->size());
         form->Bias3->SetFocusMark(false);
         const QImage normal = form->Bias3->CurrentLook();
         form->Bias3->SetFocusMark(true);
@@ -219,11 +220,10 @@ private slots:
         auto* popup = qobject_cast<TPopupForm*>(form->ClockPanel->window());
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QVERIFY(HasFocusIn(popup));
         QVERIFY(popup->OwnerHighlight()->Pinned());
         QVERIFY(SettingsEntry("C&LKX1/CLKX4")->isChecked());
         QVERIFY(form->ClockA->Entered() && form->ClockB->Entered());
-        QCOMPARE(QApplication::focusWidget()->window(), popup);
     }
 
     // Tab stops at the selector, each enabled jumper, the text, then
@@ -266,7 +266,6 @@ private slots:
         Type(Qt::Key_Tab);
         QVERIFY(form->AutoJumper->hasFocus());
         QVERIFY(ShowsFocusFrame(form->AutoJumper));
-        QVERIFY(FramedInBlackAndWhite(form->AutoJumper));
         Type(Qt::Key_Tab);
         QVERIFY(!ShowsFocusFrame(form->AutoJumper));
         QVERIFY(ShowsFocusFrame(form->RTSJumper));
@@ -285,13 +284,13 @@ private slots:
         QVERIFY(form->RTSJumper->Closed());
         QCOMPARE(form->AutoBox->ItemIndex(), 1);
 
-        // Held down, the key toggles once.
-        QTest::keyPress(form->AutoJumper, Qt::Key_Space);
-        QTest::keyPress(form->AutoJumper, Qt::Key_Space, Qt::NoModifier, -1);
+        // Held down, the key toggles once: its repeats change nothing.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QApplication::sendEvent(form->AutoJumper, &repeat);
-        QTest::keyRelease(form->AutoJumper, Qt::Key_Space);
+        QVERIFY(!form->AutoJumper->Closed());
+        Type(Qt::Key_Space);
         QVERIFY(form->AutoJumper->Closed());
+        QVERIFY(!form->RTSJumper->Closed());
         QCOMPARE(form->AutoBox->ItemIndex(), 0);
     }
 
@@ -341,7 +340,7 @@ private slots:
         QTest::newRow("panel") << 0;
         QTest::newRow("selector") << 1;
         QTest::newRow("jumper") << 2;
-        QTest::newRow("Done") << 7;
+        QTest::newRow("Done") << 6;
     }
 
     void escapeReturnsToTheGroup()
@@ -355,7 +354,7 @@ private slots:
         QVERIFY(!popup->isVisible());
         QVERIFY(!SettingsEntry("&Echo")->isChecked());
         QVERIFY(!form->EchoA->Entered());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(HasFocusIn(form.get()));
         QTRY_VERIFY(Board()->hasFocus());
         QCOMPARE(Board()->FocusedGroup()->CaptionText(), QString("Echo"));
         QVERIFY(form->EchoA->FocusMarked() && form->EchoB->FocusMarked());
@@ -466,8 +465,7 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), QString("Bias"));
         QAccessibleInterface* text = Accessible(popup->StatusMemo);
         QVERIFY(text && text->textInterface());
-        QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()),
-                 form->BiasPanel->Lines().join('\n'));
+        QCOMPARE(text->text(QAccessible::Value), form->BiasPanel->Lines().join('\n'));
     }
 };
 

@@ -64,6 +64,12 @@ class KeyboardOnlyTest : public QObject
         return desktop.Run("xdotool", {"getactivewindow"}).trimmed().toULong();
     }
 
+    // "x:640 y:512": where the pointer is, without the window under it.
+    static QString PointerPlace(DesktopSession& desktop)
+    {
+        return desktop.Run("xdotool", {"getmouselocation"}).section(' ', 0, 1);
+    }
+
     static bool BecomesActive(DesktopSession& desktop, unsigned long window)
     {
         return DesktopSession::WaitFor([&] { return ActiveWindow(desktop) == window; });
@@ -74,7 +80,7 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        const QString pointer = desktop.Run("xdotool", {"getmouselocation"});
+        const QString pointer = PointerPlace(desktop);
         QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
         const unsigned long window = desktop.FindWindow("Setup");
         QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
@@ -130,7 +136,7 @@ private slots:
             desktop.Key("Right");
         }
 
-        QCOMPARE(desktop.Run("xdotool", {"getmouselocation"}), pointer);
+        QCOMPARE(PointerPlace(desktop), pointer);
         desktop.Key("alt+F4");
         QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
         QCOMPARE(program.exitCode(), 0);
