@@ -249,6 +249,9 @@ void CreateBoardImage(TMainForm& form)
     board->setGeometry(164, 123, 600, 451);
     board->SetMenu(form.menuBar());
     board->Picture()->LoadFromFile(":/CardPhotograph.jpg");
+    // The photograph decodes while the rest of the window is built, instead
+    // of holding up the first paint.
+    board->Picture()->Graphic()->DecodeAhead();
     form.BoardImage1 = board;
     for (const CircleEntry& entry : circles)
         CreateCircle(form, entry);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cstring>
+#include <system_error>
 #include <string>
 
 #include <jerror.h>
@@ -81,21 +82,44 @@ TJpegGraphic::TJpegGraphic(const QByteArray& data)
     height_ = header.height;
 }
 
+TJpegGraphic::Decoded TJpegGraphic::Decode(const QByteArray& data, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    try {
+        if (image.isNull())
+            throw JpegError(JERR_OUT_OF_MEMORY);
+        ReadJpeg(data, &image);
+    } catch (const JpegError& error) {
+        return {QImage(), error.Code()};
+    }
+    return {image, 0};
+}
+
+void TJpegGraphic::DecodeAhead()
+{
+    if (!image_.isNull() || decodeError_ != 0 || ahead_.valid())
+        return;
+    try {
+        ahead_ = std::async(std::launch::async, [data = data_, width = width_, height = height_] {
+                     return Decode(data, width, height);
+                 }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: the first drawing decodes, as it would anyway.
+    }
+}
+
 QImage TJpegGraphic::Image() const
 {
     if (decodeError_ != 0)
         throw JpegError(decodeError_);
     if (image_.isNull()) {
-        QImage image(width_, height_, QImage::Format_RGB888);
-        try {
-            if (image.isNull())
-                throw JpegError(JERR_OUT_OF_MEMORY);
-            ReadJpeg(data_, &image);
-        } catch (const JpegError& error) {
-            decodeError_ = error.Code();
-            throw;
+        const Decoded decoded = ahead_.valid() ? ahead_.get() : Decode(data_, width_, height_);
+        ahead_ = {};
+        if (decoded.error != 0) {
+            decodeError_ = decoded.error;
+            throw JpegError(decodeError_);
         }
-        image_ = image;
+        image_ = decoded.image;
     }
     return image_;
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <future>
 #include <stdexcept>
 
 class QPainter;
@@ -46,11 +47,23 @@ public:
     // data cannot be decoded.
     QImage Image() const;
 
+    // Starts decoding on a worker thread, so that the first drawing finds the
+    // image ready. Nothing else changes: a failed decode is still reported by
+    // the first drawing (or Image()), which waits for the worker if need be.
+    void DecodeAhead();
+
 private:
+    struct Decoded {
+        QImage image;
+        int error = 0; // libjpeg's message code, 0 when decoded
+    };
+    static Decoded Decode(const QByteArray& data, int width, int height);
+
     QByteArray data_;
     int width_ = 0;
     int height_ = 0;
     bool transparent_ = false;
     mutable QImage image_;
     mutable int decodeError_ = 0;  // libjpeg's code of a failed decode, 0 when none
+    mutable std::shared_future<Decoded> ahead_;
 };

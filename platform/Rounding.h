@@ -9,7 +9,7 @@ inline int RoundHalfEven(double value)
 {
     const double below = std::floor(value);
     const double fraction = value - below;
-    const bool belowIsOdd = std::fmod(below, 2.0) != 0.0;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && belowIsOdd);
+    // The parity matters only for a half; the result is an int, so `below` fits a long long.
+    const bool up = fraction > 0.5 || (fraction == 0.5 && (static_cast<long long>(below) & 1) != 0);
     return int(up ? below + 1.0 : below);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev libxcb1-dev
+  libjpeg62-turbo-dev libxcb1-dev libx11-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox icewm xdotool x11-utils imagemagick
 )

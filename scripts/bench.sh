@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Benchmarks of the Setup program against a bare Qt program (bench/BareSetup),
+# in alternating rounds on a virtual desktop (Xvfb + openbox), plus in-process
+# figures and the team's build and test times. Prints one table and writes
+# build/bench/report.json. See docs/PERFORMANCE.md.
+#
+#   scripts/bench.sh [--rounds N] [--no-loop]
+#     --rounds N   desktop rounds, each starting every program once (default 12)
+#     --no-loop    leave out the clean build and test suite times (they take minutes)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+out=$build/bench
+rounds=12
+loop=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --no-loop) loop=0; shift ;;
+    *) echo "usage: $0 [--rounds N] [--no-loop]" >&2; exit 2 ;;
+  esac
+done
+
+"$root/scripts/install-deps.sh"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
+cmake --build "$out/release" --parallel "$(nproc)" \
+  --target Settings BareSetup ScreenProbe LookChangeBench JpegDecodeBench BenchReport >/dev/null
+bin=$out/release
+samples=$out/samples.txt
+: >"$samples"
+
+# Every sample line "name value" of a run goes to the samples as "side.name value".
+collect() {
+  local side=$1
+  shift
+  "$@" | sed "s/^/$side./" >>"$samples"
+}
+
+started=()
+cleanup() {
+  local pid
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    pid=${started[i]}
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+  done
+}
+trap cleanup EXIT
+
+# The virtual desktop: Xvfb writes its display number once it takes connections.
+rm -f "$out/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+started+=("$!")
+for _ in $(seq 100); do
+  [ -s "$out/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+openbox >/dev/null 2>&1 &
+started+=("$!")
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+probe=("$bin/bench/ScreenProbe" --photo "$root/assets/CardPhotograph.jpg")
+run_setup() {
+  collect setup "${probe[@]}" --popup --close-window "Instructions for Settings utility" -- "$bin/app/Settings"
+}
+run_bare() { collect bare "${probe[@]}" -- "$bin/bench/BareSetup"; }
+run_bare_tool() { collect bare_tool "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window; }
+for ((round = 1; round <= rounds; round++)); do
+  echo "desktop round $round of $rounds" >&2
+  if ((round % 2)); then
+    run_setup; run_bare; run_bare_tool
+  else
+    run_bare_tool; run_bare; run_setup
+  fi
+done
+
+# Instructions of the main thread until the first frame reaches the screen:
+# repeatable where the wall-clock figures are not (needs valgrind).
+if command -v valgrind >/dev/null; then
+  for side in setup bare; do
+    program=$bin/app/Settings
+    [ $side = bare ] && program=$bin/bench/BareSetup
+    rm -f "$out"/callgrind.$side.*
+    "${probe[@]}" --hold 3000 -- valgrind --tool=callgrind --separate-threads=yes --dump-after='QBackingStore::flush*' \
+      --callgrind-out-file="$out/callgrind.$side.%p" "$program" >/dev/null 2>&1
+    first=$(ls "$out"/callgrind.$side.*.1-01)
+    awk -v side=$side '/^totals:/ { printf "%s.first_frame_minstr %.1f\n", side, $2 / 1e6 }' "$first" >>"$samples"
+  done
+fi
+
+QT_QPA_PLATFORM=offscreen collect look "$bin/bench/LookChangeBench"
+collect decode "$bin/bench/JpegDecodeBench"
+
+now() { date +%s.%N; }
+since() { awk -v begin="$1" -v end="$(now)" 'BEGIN { printf "%.1f", end - begin }'; }
+if ((loop)); then
+  echo "clean build and test suite (--no-loop leaves them out)" >&2
+  clean=$out/clean
+  rm -rf "$clean"
+  begin=$(now)
+  CCACHE_DISABLE=1 cmake -S "$root" -B "$clean" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  CCACHE_DISABLE=1 cmake --build "$clean" --parallel "$(nproc)" >/dev/null
+  echo "loop.clean_build_s $(since "$begin")" >>"$samples"
+  begin=$(now)
+  env -u DISPLAY ctest --test-dir "$clean" --timeout 600 >"$out/test-suite.log" 2>&1 || echo "some tests failed: $out/test-suite.log" >&2
+  echo "loop.test_suite_s $(since "$begin")" >>"$samples"
+fi
+
+"$bin/bench/BenchReport" "$samples" "$out/report.json"
+echo "JSON: $out/report.json"
