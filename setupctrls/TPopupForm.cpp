@@ -33,6 +33,25 @@ int KeepWithin(int start, int length, int low, int high)
     return start;
 }
 
+bool TakesTabFocus(const QWidget* control)
+{
+    return control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The controls inside `container` that Tab stops at, in child order.
+void AddTabStops(const QWidget* container, QList<QWidget*>& chain)
+{
+    for (QObject* child : container->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        if (TakesTabFocus(control))
+            chain << control;
+        else if (control->isVisible() && control->isEnabled())
+            AddTabStops(control, chain);
+    }
+}
+
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight* Owner)
@@ -233,32 +252,14 @@ void TPopupForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-namespace {
-
-// The controls inside `container` that Tab stops at, in child order.
-void AddTabStops(const QWidget* container, QList<QWidget*>& chain)
-{
-    for (QObject* child : container->children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control->isWindow() || !control->isVisible() || !control->isEnabled())
-            continue;
-        if (control->focusPolicy() & Qt::TabFocus)
-            chain << control;
-        else
-            AddTabStops(control, chain);
-    }
-}
-
-} // namespace
-
 QList<QWidget*> TPopupForm::TabChain() const
 {
     QList<QWidget*> chain;
     if (FPanel)
         AddTabStops(FPanel, chain);
-    for (QWidget* control : {static_cast<QWidget*>(StatusMemo), static_cast<QWidget*>(PreviousButton),
-                             static_cast<QWidget*>(NextButton), static_cast<QWidget*>(DoneButton)}) {
-        if (control && control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+    const QList<QWidget*> below = {StatusMemo, PreviousButton, NextButton, DoneButton};
+    for (QWidget* control : below) {
+        if (control && TakesTabFocus(control))
             chain << control;
     }
     return chain;
