@@ -126,7 +126,7 @@ void TCustomJumper::paintEvent(QPaintEvent*)
     ApplyPendingSwap();
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);
-    if (hasFocus())
+    if (ShowsFocus())
         DrawFocusFrame(painter, rect());
     FPaintedOnce = true;
 }
@@ -137,16 +137,25 @@ void TCustomJumper::Press()
         Click();
 }
 
+bool TCustomJumper::ShowsFocus() const
+{
+    // Only once the keyboard has moved the focus in the window: a window
+    // merely activated focuses its first jumper without the user asking.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void TCustomJumper::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    update(); // the focus frame
+    if (ShowsFocus())
+        update();
 }
 
 void TCustomJumper::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    update();
+    if (window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        update();
 }
 
 void TCustomJumper::keyPressEvent(QKeyEvent* event)

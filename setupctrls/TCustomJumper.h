@@ -82,6 +82,8 @@ protected:
 private:
     void ComposeLayout();
     void ApplyPendingSwap();
+    // The focus frame is drawn.
+    bool ShowsFocus() const;
 
     TColor FBaseColor = clGray;
     TColor FPinColor = clYellow;
