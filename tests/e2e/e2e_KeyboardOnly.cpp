@@ -1,7 +1,7 @@
 // The program used with the keyboard alone on a real desktop: the pointer
-// never moves. Tab puts the focus on the board, the arrows walk the six
-// groups, Enter opens each group's popup, Tab reaches a jumper, Space sets
-// it, and Escape goes back to the board; the screen shows every change.
+// never moves. The arrows walk the board's six groups, Enter opens each
+// group's popup, Tab reaches a jumper, Space sets it, and Escape goes back to
+// the board; the screen shows every change.
 
 #include "DesktopFixture.h"
 
@@ -75,29 +75,46 @@ class KeyboardOnlyTest : public QObject
         return DesktopSession::WaitFor([&] { return ActiveWindow(desktop) == window; });
     }
 
+    // The active window once it is the one titled `title`; 0 when none becomes active.
+    static unsigned long ActiveWindowTitled(DesktopSession& desktop, const QString& title)
+    {
+        unsigned long active = 0;
+        DesktopSession::WaitFor([&] {
+            active = ActiveWindow(desktop);
+            return desktop.Run("xdotool", {"getwindowname", QString::number(active)}).trimmed() == title;
+        });
+        return desktop.Run("xdotool", {"getwindowname", QString::number(active)}).trimmed() == title ? active : 0;
+    }
+
 private slots:
     void everyGroupSetFromTheKeyboard()
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        // The display starts with the pointer in its middle, which is over a
+        // circle of the centred board: its hover popup would come up as soon
+        // as the window maps under it. The pointer goes to a corner before
+        // the program starts and stays there.
+        desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 1, desktop.ScreenSize().height() - 1));
         const QString pointer = PointerPlace(desktop);
         QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
         const unsigned long window = desktop.FindWindow("Setup");
         QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
 
-        // The help window comes up with the focus; Alt+F4 puts it away and
-        // the main window has the focus again.
+        // The help window comes up with the focus; Enter presses its Start
+        // button, which opens the first group's popup with the focus in it.
+        // Escape puts the popup away and the board has the focus on that group.
         const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
         QVERIFY(help != 0);
         QVERIFY(BecomesActive(desktop, help));
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(help); }));
+        desktop.Key("Return");
+        QVERIFY(ActiveWindowTitled(desktop, Groups[0].caption) != 0);
+        desktop.Key("Escape");
         QVERIFY(BecomesActive(desktop, window));
 
-        // Tab shows the focus on the first group: both its circles framed.
+        // Both circles of the group are framed.
         const QPoint board = BoardOrigin(desktop, window);
         QVERIFY(board.x() >= 0);
-        desktop.Key("Tab");
         QVERIFY2(DesktopSession::WaitFor([&] {
                      const QImage shot = desktop.Screenshot("e2e-keyboard-board-focus");
                      return FramedInBlackAndWhite(shot, QRect(108, 164, 37, 53).translated(board))
@@ -108,9 +125,8 @@ private slots:
         for (const GroupCase& group : Groups) {
             const QString name = QString("e2e-keyboard-%1").arg(QString(group.caption).remove('/').remove(' '));
             desktop.Key("Return");
-            const unsigned long popup = desktop.FindWindow(group.caption);
+            const unsigned long popup = ActiveWindowTitled(desktop, group.caption);
             QVERIFY2(popup != 0, group.caption);
-            QVERIFY2(BecomesActive(desktop, popup), group.caption);
             const QPoint jumper = desktop.ClientGeometry(popup).topLeft() + group.jumper;
             QVERIFY2(DesktopSession::WaitFor([&] {
                          return desktop.Screenshot(name + "-before").pixel(jumper + group.capBefore) == CapColour;
