@@ -1,10 +1,15 @@
 // Program entry of the card's setup utility.
 
+#include "CommandLine.h"
 #include "ErrorReport.h"
+#include "PlatformChoice.h"
 #include "TMainForm.h"
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = HandleCommandLine(argc, argv))
+        return *status;
+    ChoosePlatform();
     ReportingApplication application(argc, argv);
     TMainForm mainForm;
     mainForm.showMaximized();

@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev libxcb1-dev libx11-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox icewm xdotool x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream weston qt6-wayland
 )
 
 missing=()

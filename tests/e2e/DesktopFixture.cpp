@@ -178,6 +178,13 @@ QSize DesktopSession::MinimumSize(unsigned long window)
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
+unsigned long DesktopSession::ActiveWindow()
+{
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
+    const QString output = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    return output.section('#', 1).trimmed().toULong(nullptr, 16);
+}
+
 QStringList DesktopSession::WindowState(unsigned long window)
 {
     const QString output = Run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
@@ -229,6 +236,17 @@ void DesktopSession::Click(QPoint at, int count)
 {
     MoveMouse(at);
     Run("xdotool", {"click", "--repeat", QString::number(count), "--delay", "80", "1"});
+}
+
+bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program)
+{
+    Activate(window);
+    const qsizetype windowsBefore = WindowsOf(program.processId()).size();
+    Key("alt+f");
+    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; }))  // the menu
+        return false;
+    Key("e");
+    return WaitFor([&] { return program.state() == QProcess::NotRunning; });
 }
 
 int ClientAreaTop(const QImage& shot, const QRect& client)

@@ -53,6 +53,8 @@ public:
     // (WM_NORMAL_HINTS); invalid when it asks for none.
     QSize MinimumSize(unsigned long window);
     QRect OuterGeometry(unsigned long window) { return ClientGeometry(window).marginsAdded(FrameExtents(window)); }
+    // The window the window manager holds active (_NET_ACTIVE_WINDOW); 0 when none.
+    unsigned long ActiveWindow();
     // The atoms of _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList WindowState(unsigned long window);
     bool IsMaximized(unsigned long window);
@@ -65,6 +67,10 @@ public:
     void Key(const QString& keys);
     void MoveMouse(QPoint at);
     void Click(QPoint at, int count = 1);
+
+    // Opens the File menu of the main `window` and chooses Exit, from the
+    // keyboard; true when the menu opened and `program` ended after it.
+    bool ExitThroughFileMenu(unsigned long window, QProcess& program);
 
     // Runs a command on the display and returns its standard output.
     QString Run(const QString& program, const QStringList& arguments);

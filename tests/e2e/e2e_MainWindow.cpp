@@ -95,13 +95,7 @@ private slots:
 
         // File, Exit with the keyboard ends the program with status 0, also
         // while its other windows are open.
-        desktop.Activate(window);
-        const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
-        desktop.Key("alt+f");
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));  // the menu
-        desktop.Key("e");
-        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+        QVERIFY(desktop.ExitThroughFileMenu(window, program));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

@@ -48,7 +48,9 @@ bool Shown(DesktopSession& desktop, const Program& program, unsigned long window
     return desktop.WindowsOf(program.process->processId()).contains(window);
 }
 
-// Ends the program as a user does, with Alt+F4 on the main window.
+// Ends the program as a user does, with Alt+F4 on the main window. The
+// callers wait for every window they opened to take the focus first, so that
+// none takes it back from the main window afterwards.
 bool EndProgram(DesktopSession& desktop, const Program& program)
 {
     desktop.Activate(program.mainWindow);
@@ -117,6 +119,8 @@ private slots:
             desktop.Key("Return");
             const unsigned long popup = desktop.FindWindow(ProtocolTitle, 10000);
             QVERIFY2(popup, qPrintable(desktop.ProgramOutput(*program.process)));
+            // It takes the focus, as the group's panel does inside it.
+            QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }));
 
             const QRect outer = desktop.OuterGeometry(popup);
             const QRect expected(ProtocolPanel.topLeft() + BoardOffset(desktop, program.mainWindow),
@@ -158,6 +162,7 @@ private slots:
         desktop.MoveMouse(board + ClockA.center());
         const unsigned long popup = desktop.FindWindow(ClockTitle, 10000);
         QVERIFY(popup);
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }));
         const QRect client = desktop.ClientGeometry(popup);
         const QRect outer = desktop.OuterGeometry(popup);
         desktop.MoveMouse(client.center());
@@ -197,6 +202,7 @@ private slots:
         desktop.Key("Return");
         const unsigned long popup = desktop.FindWindow(ProtocolTitle, 10000);
         QVERIFY(popup);
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }));
 
         // Left of the Previous button lies the window's own background; the
         // panel's lies at its right edge, beside its jumpers.
@@ -229,7 +235,9 @@ private slots:
             QVERIFY2(ShowsSomething(menuShot, checkArea, ground) == (row == 0),
                      qPrintable(QString("row %1").arg(row)));
         }
+        // The open menu holds the keyboard until it has gone.
         desktop.Key("Escape");
+        QVERIFY(DesktopSession::WaitFor([&] { return !Shown(desktop, program, menu); }));
         QVERIFY(EndProgram(desktop, program));
     }
 };
