@@ -1,8 +1,10 @@
 #include "TBoardHighlight.h"
 
+#include "AccessibleControls.h"
 #include "ClassName.h"
 #include "Clicks.h"
 #include "ComponentNames.h"
+#include "FocusFrame.h"
 #include "MenuCaption.h"
 #include "Rounding.h"
 #include "TBoardImage.h"
@@ -81,12 +83,12 @@ int BlendChannel(int old, int ring, float t)
 // handler with a sender of their own.
 constexpr const char* MakerProperty = "MenuEntryMaker";
 
-TBoardHighlight* MakerOf(const QAction* entry)
-{
-    return qobject_cast<TBoardHighlight*>(entry->property(MakerProperty).value<QPointer<QObject>>().data());
-}
-
 } // namespace
+
+TBoardHighlight* TBoardHighlight::EntryMaker(const QAction* Entry)
+{
+    return qobject_cast<TBoardHighlight*>(Entry->property(MakerProperty).value<QPointer<QObject>>().data());
+}
 
 TBoardHighlight::TBoardHighlight(QWidget* parent)
     : QWidget(parent)
@@ -94,6 +96,7 @@ TBoardHighlight::TBoardHighlight(QWidget* parent)
     resize(65, 65);
     SetHighlightType(htSettings);
     WatchClicks(this, [this] { Click(); });
+    InstallAccessibleControls();
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -158,9 +161,11 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
 
 const QImage& TBoardHighlight::CurrentLook() const
 {
-    if (FActive && FEntered)
+    // The keyboard's focus lights the group as the pointer would.
+    const bool entered = FEntered || FFocusMarked;
+    if (FActive && entered)
         return FHotLook;
-    return FActive || FEntered ? FLitLook : FNormalLook;
+    return FActive || entered ? FLitLook : FNormalLook;
 }
 
 // ---- Looks and painting ----------------------------------------------------
@@ -256,6 +261,8 @@ void TBoardHighlight::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, CurrentLook());
+    if (FFocusMarked)
+        DrawFocusFrame(painter, rect());
 }
 
 // ---- The group -------------------------------------------------------------
@@ -342,6 +349,7 @@ void TBoardHighlight::PinPopup()
         member->CheckMenuEntry(true);
         member->FPopup->Focus();
     }
+    ReportPopupState(this);
 }
 
 void TBoardHighlight::SetActiveLook(bool Value, bool Relay)
@@ -370,6 +378,14 @@ void TBoardHighlight::SetActiveLook(bool Value, bool Relay)
 void TBoardHighlight::ClearEntered()
 {
     FEntered = false;
+    update();
+}
+
+void TBoardHighlight::SetFocusMark(bool Value)
+{
+    if (Value == FFocusMarked)
+        return;
+    FFocusMarked = Value;
     update();
 }
 
@@ -578,7 +594,7 @@ void TBoardHighlight::WalkMenu(int Step)
             // Items that no circle made (separators, others' commands) are
             // passed over; at worst the walk comes back to this group.
             for (qsizetype k = 1; k <= count; ++k) {
-                if (TBoardHighlight* maker = MakerOf(entries[((j + Step * k) % count + count) % count])) {
+                if (TBoardHighlight* maker = EntryMaker(entries[((j + Step * k) % count + count) % count])) {
                     maker->MenuEntryClick(this);
                     return;
                 }

@@ -74,6 +74,10 @@ public:
     void SetActiveLook(bool Value, bool Relay);
     // The group's popup window closed: the circle goes dark.
     void ClearEntered();
+    // The keyboard focus of the board image is on the circle's group: the
+    // circle shows the look the pointer would give it, and a focus frame.
+    void SetFocusMark(bool Value);
+    bool FocusMarked() const { return FFocusMarked; }
 
     // Creates the popup window, or shows it again.
     void ShowPopup();
@@ -91,6 +95,8 @@ public:
     // Walk to the previous or next group in menu order, with wrap-around.
     void PreviousButtonClick(QObject* Sender);
     void NextButtonClick(QObject* Sender);
+    // The circle that made a group's menu entry; null for other menu items.
+    static TBoardHighlight* EntryMaker(const QAction* Entry);
 
     // Tints the ellipse inscribed in `picture`: a disc inside 0.77 of the
     // radius, a ring peaking at 0.875, pixels on or outside the rim unchanged;
@@ -105,6 +111,9 @@ public:
     bool Pinned() const { return FPinned; }
     // The look currently shown (valid after the first paint).
     const QImage& CurrentLook() const;
+    // The members of the group in child order, this circle included; empty
+    // when the parent is not a board image.
+    QList<TBoardHighlight*> Group() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -117,9 +126,6 @@ private:
     // The parent when it is exactly a board image, otherwise null.
     TBoardImage* Board() const;
     bool SameGroup(const TBoardHighlight* Other) const;
-    // The members of the group in child order, this circle included; empty
-    // when the parent is not a board image.
-    QList<TBoardHighlight*> Group() const;
     QPoint PopupPlace(bool HasPanel) const;
     QAction* KindMenuItem() const;
     QAction* GroupEntry() const;
@@ -144,4 +150,5 @@ private:
     bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FActive = false;
+    bool FFocusMarked = false;
 };

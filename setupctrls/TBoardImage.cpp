@@ -1,7 +1,11 @@
 #include "TBoardImage.h"
 
+#include "AccessibleControls.h"
+#include "ClassName.h"
 #include "TBoardHighlight.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QWindow>
 #include <QScopeGuard>
@@ -20,6 +24,8 @@ TBoardImage::TBoardImage(QWidget* parent)
     resize(105, 105);
     // Only sizes given from now on follow the picture.
     autoSize_ = true;
+    // Tab reaches the image; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TBoardImage::SetScale(bool value)
@@ -217,4 +223,137 @@ void TBoardImage::resizeEvent(QResizeEvent* event)
         resize(PictureSize());
     else
         UpdateOpaqueMark();
+}
+
+// ---- The keyboard ----------------------------------------------------------
+
+QList<TBoardHighlight*> TBoardImage::Groups() const
+{
+    QList<TBoardHighlight*> groups;
+    const auto add = [&](TBoardHighlight* circle) {
+        if (!circle || circle->parentWidget() != this || circle->isHidden())
+            return;
+        for (const TBoardHighlight* known : groups) {
+            if (known->Group().contains(circle))
+                return;
+        }
+        groups << circle;
+    };
+    if (menu_) {
+        for (const QAction* item : menu_->actions()) {
+            for (const QAction* entry : item->menu() ? item->menu()->actions() : QList<QAction*>())
+                add(TBoardHighlight::EntryMaker(entry));
+        }
+    }
+    for (QObject* child : children()) {
+        if (IsClass(child, "TBoardHighlight"))
+            add(static_cast<TBoardHighlight*>(child));
+    }
+    return groups;
+}
+
+TBoardHighlight* TBoardImage::GroupAfter(int Step) const
+{
+    const QList<TBoardHighlight*> groups = Groups();
+    if (groups.isEmpty())
+        return nullptr;
+    const qsizetype at = groups.indexOf(FFocusedGroup.data());
+    if (at < 0)
+        return groups.first();
+    const qsizetype count = groups.size();
+    return groups[((at + Step) % count + count) % count];
+}
+
+void TBoardImage::SetFocusedGroup(TBoardHighlight* Circle)
+{
+    FFocusedGroup = Circle;
+    FFocusVisible = true;
+    UpdateFocusMark();
+    if (Circle && hasFocus())
+        ReportFocus(Circle);
+}
+
+void TBoardImage::UpdateFocusMark()
+{
+    const bool shown = FFocusVisible && hasFocus() && FFocusedGroup;
+    const QList<TBoardHighlight*> marked = shown ? FFocusedGroup->Group() : QList<TBoardHighlight*>();
+    for (QObject* child : children()) {
+        if (IsClass(child, "TBoardHighlight")) {
+            auto* circle = static_cast<TBoardHighlight*>(child);
+            circle->SetFocusMark(marked.contains(circle));
+        }
+    }
+}
+
+void TBoardImage::FocusGroup(TBoardHighlight* Circle)
+{
+    TBoardHighlight* standing = Circle;
+    for (TBoardHighlight* group : Groups()) {
+        if (group->Group().contains(Circle))
+            standing = group;
+    }
+    // Asked of the window itself: activateWindow() holds a window active
+    // while a window standing over it (a popup just put away) has the focus.
+    if (QWindow* handle = window()->windowHandle())
+        handle->requestActivate();
+    setFocus(Qt::OtherFocusReason);
+    SetFocusedGroup(standing);
+}
+
+void TBoardImage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QList<TBoardHighlight*> groups = Groups();
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: focusNextPrevChild(true); return;
+    case Qt::Key_Left:
+    case Qt::Key_Up: focusNextPrevChild(false); return;
+    case Qt::Key_Home:
+        if (!groups.isEmpty())
+            SetFocusedGroup(groups.first());
+        return;
+    case Qt::Key_End:
+        if (!groups.isEmpty())
+            SetFocusedGroup(groups.last());
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // The first key only shows where the focus is.
+        if (!FFocusVisible || !FFocusedGroup)
+            SetFocusedGroup(GroupAfter(0));
+        else if (!event->isAutoRepeat())
+            FFocusedGroup->MenuEntryClick(this); // the path of the group's menu entry
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+bool TBoardImage::focusNextPrevChild(bool next)
+{
+    if (!hasFocus() || Groups().isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    // The first key only shows where the focus is.
+    SetFocusedGroup(FFocusVisible ? GroupAfter(next ? 1 : -1) : GroupAfter(0));
+    return true;
+}
+
+void TBoardImage::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        FFocusVisible = true;
+    if (FFocusVisible && !FFocusedGroup)
+        FFocusedGroup = GroupAfter(0);
+    UpdateFocusMark();
+}
+
+void TBoardImage::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    UpdateFocusMark();
 }

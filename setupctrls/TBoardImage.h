@@ -5,11 +5,11 @@
 // after recording its home position at the first one.
 
 #include "Picture.h"
+#include "TBoardHighlight.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
-
-class TBoardHighlight;
 
 class TBoardImage : public QWidget
 {
@@ -97,11 +97,31 @@ public:
     // there is never a new palette to realise.
     bool PaletteChanged() const { return false; }
 
+    // The groups of circles on the image in the order of their menu entries
+    // (the kind menus in menu bar order), then the groups without an entry in
+    // child order. One circle stands for each group: the one that made its
+    // entry, otherwise its first.
+    QList<TBoardHighlight*> Groups() const;
+    // The circle standing for the group the keyboard focus is on; null before
+    // the focus was on any.
+    TBoardHighlight* FocusedGroup() const { return FFocusedGroup; }
+    // Gives the image the keyboard focus on `Circle`'s group, with the focus
+    // mark showing, and activates its window.
+    void FocusGroup(TBoardHighlight* Circle);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The keyboard walks the groups: arrows, Tab and Shift+Tab to the next or
+    // previous one with wrap-around, Home and End to the first and last;
+    // Enter or Space opens and pins the group's popup and moves the focus
+    // into it. Tab stays on the image.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QSize PictureSize() const;
@@ -117,6 +137,13 @@ private:
     // nullptr when the picture is empty.
     TJpegGraphic* GraphicFor(qreal ratio) const;
     void CenterInWindow();
+    // The group one step away from the focused one; the first one when the
+    // focus was on none.
+    TBoardHighlight* GroupAfter(int Step) const;
+    void SetFocusedGroup(TBoardHighlight* Circle);
+    // Marks the circles of the focused group while the image has the focus
+    // and the mark is to show.
+    void UpdateFocusMark();
 
     TBoardHighlight* first_ = nullptr;
     QMenuBar* menu_ = nullptr;
@@ -133,4 +160,8 @@ private:
     bool homeRecorded_ = false;
     int homeLeft_ = 0;
     int homeTop_ = 0;
+    QPointer<TBoardHighlight> FFocusedGroup;
+    // The mark shows once the keyboard has been used on the image: a window
+    // activated by the pointer gives the image the focus without it.
+    bool FFocusVisible = false;
 };

@@ -1,9 +1,12 @@
 #include "TCustomJumper.h"
 
+#include "AccessibleControls.h"
 #include "ClassName.h"
 #include "Clicks.h"
+#include "FocusFrame.h"
 #include "TRadioPanel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -37,6 +40,10 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
 {
     resize(size);
     WatchClicks(this, [this] { Click(); });
+    // Tab reaches an enabled jumper; a click does not take the focus, so the
+    // pointer leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessibleControls();
 }
 
 void TCustomJumper::SetBaseColor(TColor Value)
@@ -118,7 +125,47 @@ void TCustomJumper::paintEvent(QPaintEvent*)
     ApplyPendingSwap();
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);
+    if (ShowsFocus())
+        DrawFocusFrame(painter, rect());
     FPaintedOnce = true;
+}
+
+void TCustomJumper::Press()
+{
+    if (isEnabled())
+        Click();
+}
+
+bool TCustomJumper::ShowsFocus() const
+{
+    // Only once the keyboard has moved the focus in the window: a window
+    // merely activated focuses its first jumper without the user asking.
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TCustomJumper::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (ShowsFocus())
+        update();
+}
+
+void TCustomJumper::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        update();
+}
+
+void TCustomJumper::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Holding the key down toggles once.
+    if (!event->isAutoRepeat())
+        Press();
 }
 
 void TCustomJumper::Click()

@@ -46,6 +46,10 @@ public:
     // The picture as last painted, turned as it is shown, in device pixels.
     const QImage& DisplayPicture() const { return FDisplay; }
 
+    // A click that does not come from the pointer (the Space key, assistive
+    // technology): it takes the click's path, and a disabled jumper refuses it.
+    void Press();
+
 protected:
     TCustomJumper(QSize size, QWidget* parent);
 
@@ -72,10 +76,16 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A focused jumper shows a focus frame over its picture.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ComposeLayout();
     void ApplyPendingSwap();
+    // The focus frame is drawn.
+    bool ShowsFocus() const;
 
     TColor FBaseColor = clGray;
     TColor FPinColor = clYellow;

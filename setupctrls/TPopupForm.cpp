@@ -1,8 +1,11 @@
 #include "TPopupForm.h"
 
+#include "AccessibleControls.h"
 #include "Anchors.h"
+#include "ClassName.h"
 #include "FrameLeave.h"
 #include "TBoardHighlight.h"
+#include "TBoardImage.h"
 #include "TRadioPanel.h"
 #include "WindowFrame.h"
 #include "WindowHints.h"
@@ -14,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -29,6 +33,25 @@ int KeepWithin(int start, int length, int low, int high)
     return start;
 }
 
+bool TakesTabFocus(const QWidget* control)
+{
+    return control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// The controls inside `container` that Tab stops at, in child order.
+void AddTabStops(const QWidget* container, QList<QWidget*>& chain)
+{
+    for (QObject* child : container->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow())
+            continue;
+        if (TakesTabFocus(control))
+            chain << control;
+        else if (control->isVisible() && control->isEnabled())
+            AddTabStops(control, chain);
+    }
+}
+
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight* Owner)
@@ -42,6 +65,8 @@ TPopupForm::TPopupForm(TBoardHighlight* Owner)
     setBackgroundRole(QPalette::Button);
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOutOfTaskbar(this);
+    InstallAccessibleControls();
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TPopupForm::PutAway);
 }
 
 TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
@@ -209,6 +234,11 @@ bool TPopupForm::event(QEvent* event)
         if (FAutoClose)
             WatchPointer();
         break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (FOwner)
+            ReportPopupState(FOwner);
+        break;
     default:
         break;
     }
@@ -220,4 +250,45 @@ void TPopupForm::closeEvent(QCloseEvent* event)
     if (FOwner)
         FOwner->PopupClose(this);
     event->accept();
+}
+
+QList<QWidget*> TPopupForm::TabChain() const
+{
+    QList<QWidget*> chain;
+    if (FPanel)
+        AddTabStops(FPanel, chain);
+    const QList<QWidget*> below = {StatusMemo, PreviousButton, NextButton, DoneButton};
+    for (QWidget* control : below) {
+        if (control && TakesTabFocus(control))
+            chain << control;
+    }
+    return chain;
+}
+
+bool TPopupForm::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = TabChain();
+    if (chain.isEmpty())
+        return QWidget::focusNextPrevChild(next);
+    // The control that has the focus, or holds it (the selector's edit field).
+    const QWidget* focus = focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < chain.size() && focus; ++i) {
+        if (chain[i] == focus || chain[i]->isAncestorOf(focus))
+            at = i;
+    }
+    const qsizetype count = chain.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : ((at + (next ? 1 : -1)) % count + count) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void TPopupForm::PutAway()
+{
+    TBoardHighlight* owner = FOwner;
+    if (!owner)
+        return;
+    owner->DoneButtonClick(DoneButton);
+    if (IsClass(owner->parentWidget(), "TBoardImage"))
+        static_cast<TBoardImage*>(owner->parentWidget())->FocusGroup(owner);
 }

@@ -70,6 +70,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab walks the selector and the enabled jumpers, the text, then
+    // "Previous", "Next" and "Done", and comes round again.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void TakePanel(TRadioPanel* Panel);
@@ -80,6 +83,10 @@ private:
     static QRect KeptOnScreen(QRect Outer);
     void WatchPointer();
     void PointerLeft();
+    QList<QWidget*> TabChain() const;
+    // Escape: the window closes as "Done" closes it, and the keyboard focus
+    // goes back to the group on the board.
+    void PutAway();
 
     QPointer<TBoardHighlight> FOwner;
     QPointer<TRadioPanel> FPanel;

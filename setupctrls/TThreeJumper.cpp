@@ -1,5 +1,6 @@
 #include "TThreeJumper.h"
 
+#include "AccessibleControls.h"
 #include "Rounding.h"
 
 #include <algorithm>
@@ -11,9 +12,10 @@ TThreeJumper::TThreeJumper(QWidget* parent)
 
 void TThreeJumper::SetJumperState(TJumperState Value)
 {
-    if (Value == jsOpen && !FAllowOpen)
+    if (Value == FJumperState || (Value == jsOpen && !FAllowOpen))
         return;
     Assign(FJumperState, Value);
+    ReportJumperState(this);
 }
 
 void TThreeJumper::SetAllowOpen(bool Value)

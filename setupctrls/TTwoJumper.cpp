@@ -1,5 +1,6 @@
 #include "TTwoJumper.h"
 
+#include "AccessibleControls.h"
 #include "Rounding.h"
 #include "TRadioPanel.h"
 
@@ -12,7 +13,10 @@ TTwoJumper::TTwoJumper(QWidget* parent)
 
 void TTwoJumper::SetClosed(bool Value)
 {
+    if (Value == FClosed)
+        return;
     Assign(FClosed, Value);
+    ReportJumperState(this);
 }
 
 void TTwoJumper::DrawBody(TJumperCanvas& canvas) const
@@ -40,5 +44,6 @@ void TTwoJumper::Click()
     update();
     if (TRadioPanel* panel = RadioPanel(); panel && panel->RadioEnabled())
         panel->RadioClick(this);
+    ReportJumperState(this);
     TCustomJumper::Click();
 }

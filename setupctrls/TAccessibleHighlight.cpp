@@ -1,0 +1,99 @@
+#include "TAccessibleHighlight.h"
+
+#include "TBoardHighlight.h"
+#include "TPopupForm.h"
+
+namespace {
+
+// The port letter a circle's name ends in ("CommProtA"), or none.
+QChar PortLetter(const TBoardHighlight* circle)
+{
+    const QString name = circle->objectName();
+    const QChar last = name.isEmpty() ? QChar() : name.back().toUpper();
+    return last == 'A' || last == 'B' ? last : QChar();
+}
+
+} // namespace
+
+TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* Circle)
+    : QAccessibleWidget(Circle, QAccessible::Button)
+{
+}
+
+TBoardHighlight* TAccessibleHighlight::Circle() const
+{
+    return static_cast<TBoardHighlight*>(widget());
+}
+
+TPopupForm* TAccessibleHighlight::Popup() const
+{
+    return TPopupForm::Find(Circle()->CaptionText(), Circle()->HighlightType());
+}
+
+bool TAccessibleHighlight::Pinned() const
+{
+    const TPopupForm* popup = Popup();
+    return popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
+}
+
+QString TAccessibleHighlight::PlaceInGroup() const
+{
+    const QList<TBoardHighlight*> members = Circle()->Group();
+    if (members.size() < 2)
+        return {};
+    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull()
+                          && !PortLetter(members[1]).isNull() && PortLetter(members[0]) != PortLetter(members[1]);
+    if (portPair)
+        return QString("port ") + PortLetter(Circle());
+    return QString::number(members.indexOf(Circle()) + 1) + " of " + QString::number(members.size());
+}
+
+QString TAccessibleHighlight::text(QAccessible::Text Kind) const
+{
+    if (!widget()->accessibleName().isEmpty())
+        return QAccessibleWidget::text(Kind);
+    switch (Kind) {
+    case QAccessible::Name: {
+        const QString place = PlaceInGroup();
+        return Circle()->CaptionText() + (place.isEmpty() ? "" : ", " + place);
+    }
+    case QAccessible::Description: {
+        const TPopupForm* popup = Popup();
+        if (!popup || !popup->isVisible())
+            return {};
+        return Pinned() ? "popup pinned" : "popup open";
+    }
+    default: return QAccessibleWidget::text(Kind);
+    }
+}
+
+QAccessible::State TAccessibleHighlight::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    const TPopupForm* popup = Popup();
+    state.expandable = true;
+    state.expanded = popup && popup->isVisible();
+    state.checkable = true;
+    state.checked = Pinned();
+    // The board image keeps the keyboard focus and marks the circles of the
+    // group it is on.
+    const QWidget* board = widget()->parentWidget();
+    state.focusable = board && (board->focusPolicy() & Qt::TabFocus);
+    state.focused = Circle()->FocusMarked() && board && board->hasFocus();
+    return state;
+}
+
+QStringList TAccessibleHighlight::actionNames() const
+{
+    return {pressAction(), toggleAction()};
+}
+
+void TAccessibleHighlight::doAction(const QString& Action)
+{
+    if (Action == toggleAction() && Pinned()) {
+        Popup()->close();
+        return;
+    }
+    if (Action == pressAction() || Action == toggleAction())
+        Circle()->MenuEntryClick(Circle());
+}
