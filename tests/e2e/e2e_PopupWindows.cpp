@@ -34,6 +34,10 @@ struct Program
 // window that comes up by itself.
 Program StartProgram(DesktopSession& desktop)
 {
+    // The display starts with the pointer in its middle, over a circle of
+    // the centred board, whose popup would open on its own; a user's pointer
+    // rests elsewhere.
+    desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 10, desktop.ScreenSize().height() - 10));
     Program program;
     program.process = &desktop.Launch(SETTINGS_PROGRAM);
     const unsigned long window = desktop.FindWindow("Setup");
