@@ -229,6 +229,12 @@ void DesktopSession::Key(const QString& keys)
 
 void DesktopSession::MoveMouse(QPoint at)
 {
+    // xdotool waits for the pointer to move, which it never does when it
+    // stands there already.
+    const QString location = Run("xdotool", {"getmouselocation"}); // "x:640 y:512 screen:0 window:..."
+    const QRegularExpressionMatch where = QRegularExpression(R"(x:(-?\d+) y:(-?\d+))").match(location);
+    if (where.hasMatch() && QPoint(where.captured(1).toInt(), where.captured(2).toInt()) == at)
+        return;
     Run("xdotool", {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
 }
 
