@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its build and its tests need.
+# Installs the Debian packages the program, its build and its tests need, and
+# the extra packages named as arguments (e.g. the fuzzers' clang).
 # Only what is missing is installed; without root it goes through sudo.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libjpeg62-turbo-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils imagemagick
+  "$@"
 )
 
 missing=()
