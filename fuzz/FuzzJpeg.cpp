@@ -14,6 +14,13 @@
 // own, so that inputs reaching new failures are kept.
 __attribute__((used, section("__libfuzzer_extra_counters"))) static uint8_t errorCounters[256];
 
+// A decode first takes the memory of the whole picture (and a progressive one
+// that of its coefficients); under AddressSanitizer a picture of tens of
+// megapixels takes seconds to allocate and free, however few bytes it has.
+// Larger pictures only have their header read: the decode is the same code
+// at any size. tst_FuzzRegressions decodes them all.
+constexpr qint64 MaxDecodedPixels = 4 << 20;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -25,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         height = graphic.Height();
         if (width <= 0 || height <= 0)
             std::abort();
+        if (qint64(width) * height > MaxDecodedPixels)
+            return 0;
         try {
             const QImage image = graphic.Image();
             if (image.size() != QSize(width, height) || image.format() != QImage::Format_RGB888)
