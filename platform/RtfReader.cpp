@@ -239,12 +239,8 @@ private:
     void TextWord(const QString& word, bool hasParameter, int parameter)
     {
         GroupState& state = State();
-        if (word == u"par") {
-            if (room_ > 0) {
-                --room_;
-                cursor_.insertBlock(QTextBlockFormat(), Format());
-            }
-        }
+        if (word == u"par")
+            Paragraph();
         else if (word == u"b")
             state.bold = !hasParameter || parameter != 0;
         else if (word == u"fs")
@@ -308,6 +304,15 @@ private:
             return;
         --room_;
         text_ += c;
+    }
+
+    // A paragraph end, which takes room like a character.
+    void Paragraph()
+    {
+        if (room_ <= 0)
+            return;
+        --room_;
+        cursor_.insertBlock(QTextBlockFormat(), Format());
     }
 
     void EndFontEntry()
