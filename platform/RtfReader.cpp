@@ -21,7 +21,7 @@ constexpr qsizetype MaxDocumentCharacters = 65536;
 
 // The most font variants (family, size, weight) the document uses. Every
 // variant is a font the layout has to load.
-constexpr int MaxFontVariants = 32;
+constexpr int MaxFontVariants = 16;
 
 // Parameters are at most 16-bit numbers in RTF; anything larger is "huge".
 constexpr int HugeParameter = 100000000;

@@ -17,7 +17,7 @@
 // no input can make the document too large or too slow to lay out: font sizes
 // from 1 to 144 points (a larger \fs leaves the size unchanged), 64 levels of
 // tracked nesting, 65,536 characters of text, paragraph ends included (the
-// text beyond that is dropped), and 32 font variants (family, size, weight;
+// text beyond that is dropped), and 16 font variants (family, size, weight;
 // text in a further variant takes the default font at 12 points). Text is
 // shown in the fonts the document names, without characters taken from other
 // fonts.

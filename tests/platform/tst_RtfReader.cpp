@@ -290,28 +290,28 @@ private slots:
         QCOMPARE(document.toPlainText(), QString("end"));
     }
 
-    // Each font variant is a font the layout loads: up to 32 of them; text
+    // Each font variant is a font the layout loads: up to 16 of them; text
     // in a further one takes the default font at 12 points.
     void fontVariantsAreBounded()
     {
         QString rtf = R"({\rtf1{\fonttbl{\f0 Liberation Sans;}{\f1 DejaVu Serif;}})";
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 24; ++i)
             rtf += QString(R"(\f%1\b%2\fs%3 (%4))").arg(i % 2).arg(i % 3 == 0).arg(10 + 2 * i).arg(i);
         QTextDocument document;
         ReadRtf(rtf + "}", &document);
         const QList<Run> runs = Paragraphs(document).value(0);
-        QCOMPARE(runs.size(), 33);
-        for (int i = 0; i < 32; ++i) {
+        QCOMPARE(runs.size(), 17);
+        for (int i = 0; i < 16; ++i) {
             QCOMPARE(runs[i].text, QString("(%1)").arg(i));
             QCOMPARE(runs[i].points, 5.0 + i);
             QCOMPARE(runs[i].bold, i % 3 == 0);
             QCOMPARE(runs[i].family, i % 2 == 1 ? QString("DejaVu Serif") : QString("Liberation Sans"));
         }
         // The rest in one run of the default font.
-        QCOMPARE(runs[32].text, QString("(32)(33)(34)(35)(36)(37)(38)(39)"));
-        QCOMPARE(runs[32].points, 12.0);
-        QVERIFY(!runs[32].bold);
-        QCOMPARE(runs[32].family, QString("Liberation Sans"));
+        QCOMPARE(runs[16].text, QString("(16)(17)(18)(19)(20)(21)(22)(23)"));
+        QCOMPARE(runs[16].points, 12.0);
+        QVERIFY(!runs[16].bold);
+        QCOMPARE(runs[16].family, QString("Liberation Sans"));
     }
 
     // A character that no installed font has made the layout search every
