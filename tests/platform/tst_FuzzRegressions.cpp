@@ -19,12 +19,12 @@ const QString FuzzFolder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../fuzz");
 void AddInputs(const QString& reader)
 {
     QTest::addColumn<QByteArray>("data");
-    for (const QString& set : {"corpus", "regressions"}) {
+    for (const char* set : {"corpus", "regressions"}) {
         const QDir folder(FuzzFolder + "/" + set + "/" + reader);
         for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
             QFile input(file.filePath());
             if (input.open(QIODevice::ReadOnly))
-                QTest::addRow("%s/%s", qPrintable(set), qPrintable(file.fileName())) << input.readAll();
+                QTest::addRow("%s/%s", set, qPrintable(file.fileName())) << input.readAll();
         }
     }
 }
