@@ -8,6 +8,7 @@
 
 #include "DesktopFixture.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <random>
@@ -70,29 +71,35 @@ public:
         return Responsive(failure);
     }
 
-    // With everything put away, the Help menu opens and closes again. A
-    // window of the program that comes up in between (the help window after
-    // the first activation) may take the keys: a few tries are allowed.
+    // With everything put away, the Help menu opens and closes again: a new
+    // window of the program appears and goes. A window of the program that
+    // comes or goes in between (the help window after the first activation,
+    // a popup closing) may take the keys: a few tries are allowed.
     bool Responsive(QString& failure)
     {
         const qint64 pid = program_.processId();
+        const auto windows = [&] {
+            const QList<unsigned long> list = desktop_.WindowsOf(pid);
+            return QSet<unsigned long>(list.begin(), list.end());
+        };
         for (int attempt = 0; attempt < 5; ++attempt) {
             desktop_.Activate(window_);
             desktop_.Key("Escape");
             desktop_.Key("Escape");
-            qsizetype before = -1;
+            QSet<unsigned long> before{0};
             DesktopSession::WaitFor([&] {
-                const qsizetype now = desktop_.WindowsOf(pid).size();
+                const QSet<unsigned long> now = windows();
                 const bool settled = now == before;
                 before = now;
                 return settled;
             });
             desktop_.Activate(window_);
             desktop_.Key("alt+h");
-            if (!DesktopSession::WaitFor([&] { return desktop_.WindowsOf(pid).size() > before; }, 10000))
+            QSet<unsigned long> opened;
+            if (!DesktopSession::WaitFor([&] { return !(opened = windows() - before).isEmpty(); }, 10000))
                 continue;
             desktop_.Key("Escape");
-            if (DesktopSession::WaitFor([&] { return desktop_.WindowsOf(pid).size() <= before; }, 10000))
+            if (DesktopSession::WaitFor([&] { return !windows().intersects(opened); }, 10000))
                 return true;
         }
         failure = "the program did not answer: its Help menu did not open and close again";
