@@ -19,8 +19,10 @@ cmake --build "$build" --parallel "$(nproc)" --target FuzzRtf FuzzJpeg
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/fuzz/LeakSuppressions.txt}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Each input of the RTF reader must be read and laid out within a second.
-declare -A timeout=([Rtf]=1 [Jpeg]=10)
+# Each input of the RTF reader must be read and laid out within a second; the
+# sanitizers slow that three to five times, and a shared machine more, so the
+# fuzzer allows two. A JPEG picture decodes its 4 megapixels well within ten.
+declare -A timeout=([Rtf]=2 [Jpeg]=10)
 for reader in Rtf Jpeg; do
   name=$(echo "$reader" | tr '[:upper:]' '[:lower:]')
   corpus="$build/corpus/$name"
