@@ -88,6 +88,11 @@ public:
     // Takes one random step; returns its description.
     QString Step()
     {
+        // File > Exit ends the program. The File menu, once open (Alt+F, or
+        // Left and Right from another menu), is closed at once: a key or a
+        // click anywhere on its Exit entry would choose it.
+        if (InFileMenu(OpenPopup()))
+            return SendKey(OpenPopup(), Qt::Key_Escape, Qt::NoModifier, "Escape");
         switch (Pick(16)) {
         case 0: case 1: case 2: return MoveOverCircle();
         case 3: return MoveOverPopup();
@@ -266,13 +271,9 @@ private:
             {Qt::Key_Left, Qt::NoModifier, "Left"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
         };
         const Key& key = keys[Pick(int(std::size(keys)))];
-        QWidget* target = KeyTarget();
-        if (InFileMenu(target) && (key.key == Qt::Key_Return))
-            return SendKey(target, Qt::Key_Escape, Qt::NoModifier, "Escape");
-        return SendKey(target, key.key, key.modifiers, key.name);
+        return SendKey(KeyTarget(), key.key, key.modifiers, key.name);
     }
 
-    // File > Exit ends the program; the monkey leaves that menu alone.
     bool InFileMenu(const QWidget* widget) const { return widget && widget == form_.File1; }
 
     // A menu that is open: one of its entries by its accelerator, by the
@@ -282,8 +283,6 @@ private:
         auto* menu = qobject_cast<QMenu*>(OpenPopup());
         if (!menu)
             return ClickMenuBar();
-        if (InFileMenu(menu))
-            return SendKey(menu, Qt::Key_Escape, Qt::NoModifier, "Escape");
         const QList<QAction*> entries = menu->actions();
         QAction* entry = OneOf(entries);
         switch (Pick(3)) {
