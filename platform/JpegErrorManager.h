@@ -7,8 +7,9 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jerror.h>
+// jpeglib.h first: its configuration decides which codes jerror.h declares.
 #include <jpeglib.h>
+#include <jerror.h>
 
 struct JpegErrorManager {
     jpeg_error_mgr base;
@@ -23,12 +24,33 @@ inline void JumpOnJpegError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-// Warnings are not printed. Data that ends too soon would be decoded with its
-// missing part filled grey; that counts as a fatal error, as a damaged picture
-// must not pass for a whole one.
+// Warnings that mean libjpeg invents pixels: the data ended too soon, the
+// image data stops at a marker, cannot be decoded or lost its place between
+// restart markers, or a progressive scan contradicts the ones before it. The
+// decode would go on with the missing part filled grey; these count as fatal
+// errors, as a damaged picture must not pass for a whole one.
+inline bool InventsPixels(int code)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Warnings are not printed. The other warnings (an unknown JFIF revision or
+// colour transform, stray bytes between markers, a damaged colour profile,
+// odd scan parameters of a sequential file) leave the pixels as coded: such a
+// file is unusual but whole, and stays readable.
 inline void EmitJpegMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+    if (level < 0 && InventsPixels(info->err->msg_code))
         JumpOnJpegError(info);
 }
 

@@ -23,6 +23,24 @@ struct Header {
     int height;
 };
 
+// The largest picture accepted: the header's size alone decides how much
+// memory a decode takes, and a small file may declare any size.
+constexpr unsigned long MaxSide = 16384;
+constexpr unsigned long long MaxPixels = 64ull * 1024 * 1024;
+// libjpeg's own working memory; a progressive picture of the largest size
+// keeps 2 bytes of every sample of its three components.
+constexpr long MaxWorkingMemory = 512l * 1024 * 1024;
+// Every scan of a progressive picture is a pass over the whole picture; real
+// encoders write about ten.
+constexpr int MaxScans = 500;
+
+void LimitScans(j_common_ptr common)
+{
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MaxScans)
+        ERREXIT(info, JERR_BAD_PROGRESSION);
+}
+
 // Reads the header of `data` into `header` and, when `pixels` is given,
 // decodes the whole image as RGB rows of `stride` bytes into it (its size must
 // be the header's). Returns 0, or libjpeg's message code of the fatal error.
@@ -39,14 +57,40 @@ int RunDecoder(const unsigned char* data, unsigned long size, Header* header,
         return errors.code;
     }
 
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = LimitScans;
+
     jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = MaxWorkingMemory;
+    info.progress = &progress;
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    if (info.image_width > MaxSide || info.image_height > MaxSide
+        || static_cast<unsigned long long>(info.image_width) * info.image_height > MaxPixels)
+        ERREXIT1(&info, JERR_IMAGE_TOO_BIG, MaxSide);
+    // Arithmetic-coded data that is cut off decodes on as zeros without a
+    // warning (a whole file may leave its final zeros out), so a damaged
+    // picture cannot be told from a whole one; such files are refused, as by
+    // a libjpeg built without arithmetic decoding.
+    if (info.arith_code)
+        ERREXIT(&info, JERR_ARITH_NOTIMPL);
     header->width = static_cast<int>(info.image_width);
     header->height = static_cast<int>(info.image_height);
     if (pixels) {
         info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
+        // A progressive picture has now read all its scans; one cut off
+        // between two scans lacks some of its data, which would come out as
+        // a blur or grey.
+        if (info.progressive_mode) {
+            for (int component = 0; component < info.num_components; ++component) {
+                for (int k = 0; k < DCTSIZE2; ++k) {
+                    if (info.coef_bits[component][k] != 0)
+                        ERREXIT(&info, JERR_MISSING_DATA);
+                }
+            }
+        }
         if (info.output_width != info.image_width || info.output_height != info.image_height
             || info.output_components != 3)
             ERREXIT(&info, JERR_CONVERSION_NOTIMPL);

@@ -7,18 +7,29 @@
 #include <QTextDocument>
 
 #include <array>
+#include <set>
+#include <tuple>
 
 namespace {
 
 // Nesting deeper than this shares the state of the deepest tracked group, so
 // a flood of opening braces cannot make the reader's memory grow without end.
-constexpr int MaxTrackedDepth = 512;
+constexpr int MaxTrackedDepth = 64;
+
+// The most characters the document takes, paragraph ends included.
+constexpr qsizetype MaxDocumentCharacters = 65536;
+
+// The most font variants (family, size, weight) the document uses. Every
+// variant is a font the layout has to load.
+constexpr int MaxFontVariants = 16;
 
 // Parameters are at most 16-bit numbers in RTF; anything larger is "huge".
 constexpr int HugeParameter = 100000000;
 
-// Font sizes are given in half points; RTF allows 1 to 32767.
-constexpr int MaxHalfPoints = 32767;
+// Font sizes are given in half points. RTF allows up to 32767, but a line of
+// that size is hundreds of metres high, and a few hundred of them make a
+// document taller than Qt's text layout can handle.
+constexpr int MaxHalfPoints = 288;
 constexpr int DefaultHalfPoints = 24;
 
 enum class Destination { Text, FontTable, ColourTable, Skip };
@@ -74,7 +85,10 @@ public:
 
     void Read()
     {
-        while (position_ < rtf_.size()) {
+        // One edit block: the document is laid out once at its end, not
+        // after every insertion.
+        cursor_.beginEditBlock();
+        while (position_ < rtf_.size() && room_ > 0) {
             const QChar c = rtf_[position_++];
             if (c == u'{')
                 OpenGroup();
@@ -86,6 +100,7 @@ public:
                 Character(c);
         }
         Flush();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -225,7 +240,7 @@ private:
     {
         GroupState& state = State();
         if (word == u"par")
-            cursor_.insertBlock(QTextBlockFormat(), Format());
+            Paragraph();
         else if (word == u"b")
             state.bold = !hasParameter || parameter != 0;
         else if (word == u"fs")
@@ -236,7 +251,7 @@ private:
         else if (word == u"f")
             state.font = parameter;
         else if (word == u"emdash")
-            text_ += QChar(0x2014);
+            Text(QChar(0x2014));
         else if (word == u"uc")
             state.unicodeSkip = qMax(0, parameter);
         else if (word == u"u")
@@ -247,7 +262,7 @@ private:
     {
         // RTF writes code points above 32767 as negative 16-bit numbers.
         const int code = parameter < 0 ? parameter + 65536 : parameter;
-        text_ += (code >= 0 && code <= 0xFFFF) ? QChar(code) : QChar(QChar::ReplacementCharacter);
+        Text((code >= 0 && code <= 0xFFFF) ? QChar(code) : QChar(QChar::ReplacementCharacter));
         pendingSkip_ = State().unicodeSkip;
     }
 
@@ -277,9 +292,27 @@ private:
             return;
         case Destination::Text:
             if (!ConsumeSkip())
-                text_ += c;
+                Text(c);
             return;
         }
+    }
+
+    // A character of the document's text, while there is room for it.
+    void Text(QChar c)
+    {
+        if (room_ <= 0)
+            return;
+        --room_;
+        text_ += c;
+    }
+
+    // A paragraph end, which takes room like a character.
+    void Paragraph()
+    {
+        if (room_ <= 0)
+            return;
+        --room_;
+        cursor_.insertBlock(QTextBlockFormat(), Format());
     }
 
     void EndFontEntry()
@@ -298,15 +331,26 @@ private:
         colourGiven_ = false;
     }
 
-    QTextCharFormat Format() const
+    QTextCharFormat Format()
     {
         const GroupState& state = groups_.last();
-        QTextCharFormat format;
-        format.setFontWeight(state.bold ? QFont::Bold : QFont::Normal);
-        format.setFontPointSize(state.halfPoints / 2.0);
         const int font = state.font >= 0 ? state.font : defaultFont_;
-        if (fonts_.contains(font))
-            format.setFontFamilies({fonts_.value(font)});
+        FontVariant variant{state.bold, state.halfPoints, fonts_.value(font)};
+        if (!variants_.contains(variant) && int(variants_.size()) >= MaxFontVariants)
+            variant = {false, DefaultHalfPoints, fonts_.value(defaultFont_)};
+        variants_.insert(variant);
+        const auto& [bold, halfPoints, family] = variant;
+
+        QTextCharFormat format;
+        format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        format.setFontPointSize(halfPoints / 2.0);
+        if (!family.isEmpty())
+            format.setFontFamilies({family});
+        // Characters the font lacks are not looked for in the other installed
+        // fonts: for a script that none of them has, that search loads every
+        // font, for every variant and script anew, and a short text can make
+        // it take seconds. The program's texts are written in its own fonts.
+        format.setFontStyleStrategy(QFont::NoFontMerging);
         if (state.colour >= 0 && state.colour < colours_.size() && colours_[state.colour].isValid())
             format.setForeground(colours_[state.colour]);
         return format;
@@ -327,8 +371,11 @@ private:
     int untrackedDepth_ = 0;
     int pendingSkip_ = 0;
     QString text_;
+    qsizetype room_ = MaxDocumentCharacters;
 
     QHash<int, QString> fonts_;
+    using FontVariant = std::tuple<bool, int, QString>;
+    std::set<FontVariant> variants_;
     int defaultFont_ = 0;
     int fontNumber_ = 0;
     QString fontName_;

@@ -10,7 +10,17 @@
 // is ignored, unclosed groups end with the text, a truncated control word is
 // dropped, numbers beyond range leave the setting unchanged, and nesting
 // deeper than the reader keeps track of shares the formatting of the deepest
-// group it tracks. Reading always ends after one pass over the text.
+// group it tracks. Reading always ends after one pass over the text, and the
+// document is laid out once, at the end.
+//
+// What the reader accepts is bounded by what a help text could need, so that
+// no input can make the document too large or too slow to lay out: font sizes
+// from 1 to 144 points (a larger \fs leaves the size unchanged), 64 levels of
+// tracked nesting, 65,536 characters of text, paragraph ends included (the
+// text beyond that is dropped), and 16 font variants (family, size, weight;
+// text in a further variant takes the default font at 12 points). Text is
+// shown in the fonts the document names, without characters taken from other
+// fonts.
 
 #include <QString>
 

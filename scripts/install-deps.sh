@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its build and its tests need.
+# Installs the Debian packages the program, its build and its tests need, and
+# the extra packages named as arguments (e.g. the fuzzers' clang).
 # Only what is missing is installed; without root it goes through sudo.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox icewm xdotool x11-utils imagemagick
   dpkg-dev file desktop-file-utils appstream weston qt6-wayland
+  "$@"
 )
 
 missing=()

@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QTest>
 
-#include <jerror.h>
-
 namespace {
 
 // A picture with detail in every block, so that any difference in decoding shows.
@@ -60,21 +58,31 @@ private slots:
         const int header = (static_cast<uchar>(data[scan + 2]) << 8) | static_cast<uchar>(data[scan + 3]);
         data[scan + 2 + header + 2] = '\xFF';
         data[scan + 2 + header + 3] = '\xC5';
-        TJpegGraphic graphic(data);
-        graphic.DecodeAhead();
 
         QImage target(96, 64, QImage::Format_RGB32);
         target.fill(Qt::red);
         QPainter painter(&target);
-        try {
-            graphic.Draw(painter, target.rect());
-            QFAIL("the damaged image was drawn");
-        } catch (const JpegError& error) {
-            QCOMPARE(error.Code(), int(JERR_SOF_UNSUPPORTED));
-        }
-        graphic.Draw(painter, target.rect());
+        const int codeAtDrawing = FirstDrawingError(TJpegGraphic(data), painter);
+        QVERIFY(codeAtDrawing != 0);
+
+        TJpegGraphic ahead(data);
+        ahead.DecodeAhead();
+        QCOMPARE(FirstDrawingError(ahead, painter), codeAtDrawing);
+        ahead.Draw(painter, target.rect());
         painter.end();
         QCOMPARE(target.pixelColor(5, 5), QColor(Qt::red));
+    }
+
+private:
+    // The libjpeg code the first drawing fails with, or 0 if it draws.
+    static int FirstDrawingError(const TJpegGraphic& graphic, QPainter& painter)
+    {
+        try {
+            graphic.Draw(painter, painter.viewport());
+        } catch (const JpegError& error) {
+            return error.Code();
+        }
+        return 0;
     }
 };
 

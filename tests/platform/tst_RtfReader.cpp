@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -196,6 +197,131 @@ private slots:
         QVERIFY(runs[0].bold);
         QCOMPARE(runs[1].text, QString("after"));
         QVERIFY(!runs[1].bold);
+    }
+
+    // Every insertion outside an edit block lays the document out again,
+    // which made reading quadratic in the formatting changes.
+    void readingLaysTheDocumentOutOnce()
+    {
+        QTextDocument document;
+        document.setTextWidth(285);
+        document.documentLayout();
+        int changes = 0;
+        connect(&document, &QTextDocument::contentsChange, this, [&] { ++changes; });
+        ReadRtf(R"({\rtf1 \b x\b0 y\par})", &document);
+        const int changesOfOneChange = changes;
+
+        changes = 0;
+        QString rtf = R"({\rtf1 )";
+        for (int i = 0; i < 16384; ++i)
+            rtf += R"(\b x\b0 y)";
+        ReadRtf(rtf + R"(\par})", &document);
+        QCOMPARE(changes, changesOfOneChange);
+        QCOMPARE(document.characterCount(), 2 * 16384 + 2);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 2 * 16384);
+        QCOMPARE(runs[0].text, QString("x"));
+        QVERIFY(runs[0].bold);
+        QCOMPARE(runs[1].text, QString("y"));
+        QVERIFY(!runs[1].bold);
+    }
+
+    // Up to 144 points; a larger size leaves the size as it was.
+    void fontSizesAreBounded()
+    {
+        QTextDocument document;
+        ReadRtf(R"({\rtf1\fs288 a\fs289 b\fs32767 c\fs1 d\fs0 e})", &document);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].text, QString("abc"));
+        QCOMPARE(runs[0].points, 144.0);
+        QCOMPARE(runs[1].text, QString("de"));
+        QCOMPARE(runs[1].points, 0.5);
+    }
+
+    // \fs32767 with a few hundred paragraphs made a document taller than
+    // Qt's layout handles; it stalled there.
+    void hugeFontSizesWithManyParagraphsLayOut_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<double>("points");
+        QTest::newRow("beyond the bound") << R"(\fs32767)" << 12.0;
+        QTest::newRow("at the bound") << R"(\fs288)" << 144.0;
+    }
+
+    void hugeFontSizesWithManyParagraphsLayOut()
+    {
+        QFETCH(QString, size);
+        QFETCH(double, points);
+        QString rtf = "{\\rtf1" + size + " ";
+        for (int i = 0; i < 400; ++i)
+            rtf += R"(Paragraph\par )";
+        QTextDocument document;
+        ReadRtf(rtf + "}", &document);
+        QCOMPARE(Paragraphs(document).value(0).value(0).points, points);
+        document.setTextWidth(285);
+        const QSizeF laidOut = document.documentLayout()->documentSize();
+        QVERIFY(laidOut.height() >= 400 * points);
+        QCOMPARE(document.blockCount(), 401);
+    }
+
+    // Text beyond 65,536 characters (paragraph ends included) is dropped.
+    void documentSizeIsBounded_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("characters") << "x" << "x";
+        QTest::newRow("paragraphs") << R"(\par )" << "\n";
+        QTest::newRow("escaped characters") << R"(\'e9)" << "\u00e9";
+        QTest::newRow("dashes and Unicode") << R"(\emdash\u8212?)" << "\u2014";
+    }
+
+    void documentSizeIsBounded()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, text);
+        QTextDocument document;
+        ReadRtf("{\\rtf1 " + unit.repeated(100000) + "}", &document);
+        QCOMPARE(document.characterCount(), 65536 + 1); // and the closing paragraph end
+        QCOMPARE(document.toPlainText(), text.repeated(65536));
+
+        // The bound is the document's: formatting and skipped text take no room.
+        ReadRtf("{\\rtf1 " + QString("{\\b\\fs30\\cf2{\\*\\x skipped}}").repeated(100000) + "end}", &document);
+        QCOMPARE(document.toPlainText(), QString("end"));
+    }
+
+    // Each font variant is a font the layout loads: up to 16 of them; text
+    // in a further one takes the default font at 12 points.
+    void fontVariantsAreBounded()
+    {
+        QString rtf = R"({\rtf1{\fonttbl{\f0 Liberation Sans;}{\f1 DejaVu Serif;}})";
+        for (int i = 0; i < 24; ++i)
+            rtf += QString(R"(\f%1\b%2\fs%3 (%4))").arg(i % 2).arg(i % 3 == 0).arg(10 + 2 * i).arg(i);
+        QTextDocument document;
+        ReadRtf(rtf + "}", &document);
+        const QList<Run> runs = Paragraphs(document).value(0);
+        QCOMPARE(runs.size(), 17);
+        for (int i = 0; i < 16; ++i) {
+            QCOMPARE(runs[i].text, QString("(%1)").arg(i));
+            QCOMPARE(runs[i].points, 5.0 + i);
+            QCOMPARE(runs[i].bold, i % 3 == 0);
+            QCOMPARE(runs[i].family, i % 2 == 1 ? QString("DejaVu Serif") : QString("Liberation Sans"));
+        }
+        // The rest in one run of the default font.
+        QCOMPARE(runs[16].text, QString("(16)(17)(18)(19)(20)(21)(22)(23)"));
+        QCOMPARE(runs[16].points, 12.0);
+        QVERIFY(!runs[16].bold);
+        QCOMPARE(runs[16].family, QString("Liberation Sans"));
+    }
+
+    // A character that no installed font has made the layout search every
+    // font, for every variant and script anew: seconds for a short text.
+    void charactersAreNotTakenFromOtherFonts()
+    {
+        QTextDocument document;
+        ReadRtf(R"({\rtf1 x{\b\fs40 \u1941?}})", &document);
+        for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+            QCOMPARE(it.fragment().charFormat().fontStyleStrategy(), QFont::NoFontMerging);
     }
 
     void readingReplacesTheContent()

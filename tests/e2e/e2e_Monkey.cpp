@@ -1,0 +1,251 @@
+// A monkey on the real desktop: a few thousand random xdotool actions on the
+// program (pointer moves and clicks over the circles, the board and the
+// program's other windows, keys, resizes and maximise/restore). The program
+// stays responsive throughout (every two hundred actions its Help menu must
+// open and close again), ends with status 0 through File > Exit, and prints no
+// sanitizer report (it matters in the sanitizer build, which CI runs).
+// E2E_MONKEY_ACTIONS and E2E_MONKEY_SEED change the count and the stream.
+
+#include "DesktopFixture.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+constexpr int DefaultActions = 2000;
+constexpr unsigned DefaultSeed = 11;
+constexpr int ActionsPerBatch = 20;
+constexpr int ActionsPerProbe = 200;
+const QSize PhotoSize(600, 451);
+
+// The highlight circles of the card, in the photograph's pixels.
+const QRect Circles[] = {
+    {108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18}, {466, 123, 26, 18},
+    {466, 111, 26, 12}, {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12},
+    {161, 120, 23, 16}, {157, 245, 25, 19}, {298, 113, 29, 19}, {295, 173, 29, 21},
+    {160, 87, 21, 14},  {150, 188, 21, 12},
+};
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// What a sanitizer prints when it finds a fault.
+bool HasSanitizerReport(const QString& output)
+{
+    return output.contains("Sanitizer") || output.contains("runtime error:");
+}
+
+class DesktopMonkey
+{
+public:
+    DesktopMonkey(DesktopSession& desktop, QProcess& program, unsigned long window, unsigned seed)
+        : desktop_(desktop), program_(program), window_(window), random_(seed)
+    {
+    }
+
+    // Runs `count` actions in batches of one xdotool call each; false when the
+    // program stopped answering, with the reason in `failure`.
+    bool Run(int count, QString& failure)
+    {
+        for (int done = 0; done < count;) {
+            if (done % ActionsPerProbe == 0 && !Responsive(failure))
+                return false;
+            Locate();
+            FindOtherWindows();
+            QStringList commands;
+            for (int i = 0; i < ActionsPerBatch && done < count; ++i, ++done)
+                commands << Action();
+            desktop_.Run("xdotool", commands.join(' ').split(' ', Qt::SkipEmptyParts));
+            if (program_.state() == QProcess::NotRunning) {
+                failure = QString("the program ended after %1 actions").arg(done);
+                return false;
+            }
+        }
+        return Responsive(failure);
+    }
+
+    // With everything put away, the Help menu opens and closes again: a new
+    // window of the program appears and goes. A window of the program that
+    // comes or goes in between (the help window after the first activation,
+    // a popup closing) may take the keys: a few tries are allowed.
+    bool Responsive(QString& failure)
+    {
+        const qint64 pid = program_.processId();
+        const auto windows = [&] {
+            const QList<unsigned long> list = desktop_.WindowsOf(pid);
+            return QSet<unsigned long>(list.begin(), list.end());
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            desktop_.Activate(window_);
+            desktop_.Key("Escape");
+            desktop_.Key("Escape");
+            QSet<unsigned long> before{0};
+            DesktopSession::WaitFor([&] {
+                const QSet<unsigned long> now = windows();
+                const bool settled = now == before;
+                before = now;
+                return settled;
+            });
+            desktop_.Activate(window_);
+            desktop_.Key("alt+h");
+            QSet<unsigned long> opened;
+            if (!DesktopSession::WaitFor([&] { return !(opened = windows() - before).isEmpty(); }, 10000))
+                continue;
+            desktop_.Key("Escape");
+            if (DesktopSession::WaitFor([&] { return !windows().intersects(opened); }, 10000))
+                return true;
+        }
+        failure = "the program did not answer: its Help menu did not open and close again";
+        return false;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    QPoint PointIn(const QRect& rect)
+    {
+        return {rect.left() + Pick(qMax(1, rect.width())), rect.top() + Pick(qMax(1, rect.height()))};
+    }
+
+    // Where the main window's client area and photograph are now; read again
+    // after the window changed size.
+    void Locate()
+    {
+        if (located_)
+            return;
+        located_ = true;
+        const QRect outer = desktop_.OuterGeometry(window_);
+        client_ = desktop_.ClientGeometry(window_);
+        if (menuBarHeight_ < 0) {
+            const int top = ClientAreaTop(desktop_.Screenshot("e2e-monkey"), client_);
+            menuBarHeight_ = top < 0 ? 20 : top - client_.top();
+        }
+        const int top = client_.top() + menuBarHeight_;
+        client_.setTop(top);  // below the menu bar: File > Exit is left alone
+        titleBar_ = QPoint(outer.center().x(), outer.top() + desktop_.FrameExtents(window_).top() / 2);
+        photo_ = QRect(QPoint(client_.left() + (outer.width() - PhotoSize.width()) / 2,
+                              top + (outer.height() - PhotoSize.height()) / 2),
+                       PhotoSize);
+    }
+
+    // A point where the user would aim: a circle, the board, the client
+    // area or one of the program's other windows.
+    QPoint Target()
+    {
+        switch (Pick(6)) {
+        case 0: case 1: return PointIn(Circles[Pick(int(std::size(Circles)))].translated(photo_.topLeft()));
+        case 2: return PointIn(photo_);
+        case 3: return PointIn(client_);
+        default:
+            return others_.isEmpty() ? PointIn(photo_) : PointIn(others_[Pick(int(others_.size()))]);
+        }
+    }
+
+    // The program's other visible windows (popups, help, menus), once per
+    // batch, in one call.
+    void FindOtherWindows()
+    {
+        others_.clear();
+        const QString output = desktop_.Run(
+            "xdotool", {"search", "--onlyvisible", "--pid", QString::number(program_.processId()),
+                        "getwindowgeometry", "--shell", "%@"});
+        QMap<QString, int> fields;
+        for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+            const QString name = line.section('=', 0, 0);
+            fields[name] = line.section('=', 1).toInt();
+            if (name == "SCREEN" && fields["WINDOW"] != int(window_))
+                others_ << QRect(fields["X"], fields["Y"], fields["WIDTH"], fields["HEIGHT"]);
+        }
+    }
+
+    static QString Move(QPoint at) { return QString("mousemove --sync %1 %2").arg(at.x()).arg(at.y()); }
+
+    // One action in xdotool's command-chain syntax. Left and Right could walk
+    // from an open menu into the File menu, whose Exit would end the program
+    // too early; the keys never include them.
+    QString Action()
+    {
+        static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Tab", "shift+Tab",
+                                           "Up", "Down", "c", "a", "e", "b", "l", "p", "o", "t"};
+        const int pick = Pick(40);
+        if (pick < 12)
+            return Move(Target());
+        if (pick < 20)
+            return Move(Target()) + " click 1";
+        if (pick < 22)
+            return Move(Target()) + " click --repeat 2 --delay 60 1";
+        if (pick < 30)
+            return QString("key %1").arg(keys[Pick(int(std::size(keys)))]);
+        if (pick == 30) {
+            located_ = false;
+            return QString("windowsize %1 %2 %3").arg(window_).arg(400 + Pick(900)).arg(300 + Pick(700));
+        }
+        if (pick == 31) {
+            // A double click on the title bar maximises or restores.
+            located_ = false;
+            return Move(titleBar_) + " click --repeat 2 --delay 60 1";
+        }
+        return QString("sleep 0.0%1").arg(Pick(5));
+    }
+
+    DesktopSession& desktop_;
+    QProcess& program_;
+    unsigned long window_;
+    std::mt19937 random_;
+    bool located_ = false;
+    int menuBarHeight_ = -1;
+    QRect client_;
+    QRect photo_;
+    QPoint titleBar_;
+    QList<QRect> others_;
+};
+
+} // namespace
+
+class MonkeyOnDesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void staysResponsiveAndEndsCleanly()
+    {
+        const int actions = EnvironmentNumber("E2E_MONKEY_ACTIONS", DefaultActions);
+        const unsigned seed = unsigned(EnvironmentNumber("E2E_MONKEY_SEED", int(DefaultSeed)));
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
+        const unsigned long window = desktop.FindWindow("Setup");
+        QVERIFY2(window != 0, qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(program)));
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+
+        DesktopMonkey monkey(desktop, program, window, seed);
+        QString failure;
+        const bool responsive = monkey.Run(actions, failure);
+        QString output = desktop.ProgramOutput(program);
+        QVERIFY2(responsive, qPrintable(QString("seed %1: %2; the program said: %3").arg(seed).arg(failure, output)));
+
+        // File > Exit ends it with status 0.
+        desktop.Activate(window);
+        const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
+        desktop.Key("alt+f");
+        QVERIFY(DesktopSession::WaitFor(
+            [&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));
+        desktop.Key("e");
+        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
+        output += desktop.ProgramOutput(program);
+        QVERIFY2(!HasSanitizerReport(output), qPrintable(output));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        qInfo("%d actions of seed %u: the program stayed responsive and ended cleanly", actions, seed);
+    }
+};
+
+QTEST_MAIN(MonkeyOnDesktopTest)
+#include "e2e_Monkey.moc"
