@@ -68,6 +68,7 @@ struct CircleEntry {
 };
 
 // In creation order. The panels' positions place their popup windows.
+// clang-format off
 const PanelEntry panels[] = {
     {&TMainForm::EchoPanel, "EchoPanel", {512, 3, 225, 92},
      {"Set this jumper to enable local echoing of transmitted characters back to the receiver. "
@@ -173,6 +174,7 @@ const CircleEntry circles[] = {
     {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination"},
     {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination"},
 };
+// clang-format on
 
 TNotifyEvent Bind(TMainForm& form, Handler handler)
 {

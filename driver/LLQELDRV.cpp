@@ -32,6 +32,7 @@ struct Entry {
 };
 
 // The lookup order of the entry points. GetNumCards is bound separately, first.
+// clang-format off
 const std::array<Entry, 32> untypedEntries{{
     {"QueryCardInfo", &QueryCardInfo},     {"QueryBARBase", &QueryBARBase},
     {"WaitForIRQ", &WaitForIRQ},           {"COSWaitForIRQ", &COSWaitForIRQ},
@@ -50,6 +51,7 @@ const std::array<Entry, 32> untypedEntries{{
     {"RelInPortL", &RelInPortL},           {"RelOutPortL", &RelOutPortL},
     {"RelInPortDWord", &RelInPortDWord},   {"RelOutPortDWord", &RelOutPortDWord},
 }};
+// clang-format on
 
 #ifdef _WIN32
 using LibraryHandle = HMODULE;

@@ -157,12 +157,14 @@ private slots:
         QTest::addColumn<QString>("panelName");
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("echo") << "&Echo" << "EchoPanel" << "EchoBox" << "Echo on";
         QTest::newRow("auto rts") << "&Auto RTS" << "RTSPanel" << "AutoBox" << "Auto ON";
         QTest::newRow("bias") << "&Bias" << "BiasPanel" << "BiasBox" << "+BIAS/-BIAS";
         QTest::newRow("clock") << "C&LKX1/CLKX4" << "ClockPanel" << "ClockBox" << "X1";
         QTest::newRow("termination") << "&Port Termination" << "TermPanel" << "TermBox" << "Terminate on";
         QTest::newRow("protocol") << "&Communication Protocol" << "ComProtPanel" << "COMBox" << "RS-422/485";
+        // clang-format on
     }
 
     void firstEntryShowsItemZero()
@@ -221,6 +223,7 @@ private slots:
         QTest::addColumn<QStringList>("closed"); // jumpers expected closed afterwards
         QTest::addColumn<QStringList>("open");   // jumpers expected open afterwards
 
+        // clang-format off
         QTest::newRow("Auto OFF") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 1
                                   << QStringList{"RTSJumper", "EchoJumper"} << QStringList{"AutoJumper"};
         QTest::newRow("Echo off") << "&Echo" << "EchoPanel" << "EchoBox" << 1 << QStringList{}
@@ -231,6 +234,7 @@ private slots:
                                        << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper"};
         QTest::newRow("back to Auto ON") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 0
                                          << QStringList{"AutoJumper"} << QStringList{"RTSJumper"};
+        // clang-format on
     }
 
     void selectorChoicesSetTheJumpers()
@@ -281,6 +285,7 @@ private slots:
         QTest::addColumn<QStringList>("closed");
         QTest::addColumn<QStringList>("open");
 
+        // clang-format off
         QTest::newRow("auto jumper off") << "&Auto RTS" << "RTSPanel" << QStringList{"AutoJumper"}
                                          << "AutoBox" << "Auto OFF" << QStringList{"RTSJumper"}
                                          << QStringList{"AutoJumper"};
@@ -303,6 +308,7 @@ private slots:
         QTest::newRow("disabled jumpers ignore clicks")
             << "&Echo" << "EchoPanel" << QStringList{"Auto2Jumper", "RTS2Jumper"} << "EchoBox"
             << "Echo on" << QStringList{"Echo2Jumper"} << QStringList{"Auto2Jumper", "RTS2Jumper"};
+        // clang-format on
     }
 
     void jumperClicksSetSelectorAndPartners()
@@ -345,12 +351,14 @@ private slots:
         QTest::addColumn<QString>("boxName");
         QTest::addColumn<QString>("jumperName");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("echo off stays") << "&Echo" << "EchoPanel" << "EchoBox" << "Echo2Jumper" << "Echo off";
         QTest::newRow("auto off stays") << "&Auto RTS" << "RTSPanel" << "AutoBox" << "AutoJumper" << "Auto OFF";
         QTest::newRow("no bias stays") << "&Bias" << "BiasPanel" << "BiasBox" << "BiasJumper" << "No BIAS";
         QTest::newRow("terminate off stays") << "&Port Termination" << "TermPanel" << "TermBox"
                                              << "Term3Jumper" << "Terminate off";
         QTest::newRow("x4 stays") << "C&LKX1/CLKX4" << "ClockPanel" << "ClockBox" << "ClockJumper" << "X4";
+        // clang-format on
     }
 
     void reEntryAgreesWithTheJumpers()

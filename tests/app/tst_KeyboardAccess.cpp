@@ -369,6 +369,7 @@ private slots:
     {
         QTest::addColumn<QString>("circle");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("CommProtA") << "CommProtA" << "Communication Protocol, port A";
         QTest::newRow("ComProtB") << "ComProtB" << "Communication Protocol, port B";
         QTest::newRow("RTSB") << "RTSB" << "Auto RTS, port B";
@@ -376,6 +377,7 @@ private slots:
         QTest::newRow("Bias1") << "Bias1" << "Bias, 1 of 4";
         QTest::newRow("Bias4") << "Bias4" << "Bias, 4 of 4";
         QTest::newRow("TermB") << "TermB" << "Port Termination, port B";
+        // clang-format on
     }
 
     void circleNames()

@@ -262,6 +262,7 @@ private:
             Qt::KeyboardModifiers modifiers;
             const char* name;
         };
+        // clang-format off
         static const Key keys[] = {
             {Qt::Key_S, Qt::AltModifier, "Alt+S"},     {Qt::Key_H, Qt::AltModifier, "Alt+H"},
             {Qt::Key_F, Qt::AltModifier, "Alt+F"},     {Qt::Key_Return, Qt::NoModifier, "Enter"},
@@ -270,6 +271,7 @@ private:
             {Qt::Key_Up, Qt::NoModifier, "Up"},         {Qt::Key_Down, Qt::NoModifier, "Down"},
             {Qt::Key_Left, Qt::NoModifier, "Left"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
         };
+        // clang-format on
         const Key& key = keys[Pick(int(std::size(keys)))];
         return SendKey(KeyTarget(), key.key, key.modifiers, key.name);
     }

@@ -24,6 +24,7 @@ BoundReference Bound(const char* name, Function reference)
 QList<BoundReference> BoundReferences()
 {
     using namespace LLQELDRV;
+    // clang-format off
     return {
         Bound("GetNumCards", GetNumCards),         Bound("QueryCardInfo", QueryCardInfo),
         Bound("QueryBARBase", QueryBARBase),       Bound("WaitForIRQ", WaitForIRQ),
@@ -43,6 +44,7 @@ QList<BoundReference> BoundReferences()
         Bound("RelOutPortL", RelOutPortL),         Bound("RelInPortDWord", RelInPortDWord),
         Bound("RelOutPortDWord", RelOutPortDWord),
     };
+    // clang-format on
 }
 
 void* AddressInLoadedLibrary(const char* name)

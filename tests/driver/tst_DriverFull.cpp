@@ -47,12 +47,14 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("three cards, one without text")
             << 3 << QStringList({"A", "", "C"}) << "A\nC" << "VX-2420 Series Settings Program";
         QTest::newRow("two cards without text")
             << 2 << QStringList({"", ""}) << "No Card Found" << "No VX-2420 Series Card Found";
         QTest::newRow("no card") << 0 << QStringList({"A"}) << "No Card Found" << "No VX-2420 Series Card Found";
         QTest::newRow("negative count") << -1 << QStringList({"A"}) << "No Card Found" << "No VX-2420 Series Card Found";
+        // clang-format on
     }
 
     void cardList()

@@ -21,10 +21,12 @@ const QSize ScreenSize(2560, 2048);
 
 // Circles of the definition (board pixels) and the clock jumper on its panel.
 const QRect ClockA(298, 113, 29, 19);
+// clang-format off
 const QList<QRect> Circles = {{108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18},
                               {466, 111, 26, 12}, {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12},
                               {161, 120, 23, 16}, {157, 245, 25, 19}, ClockA,             {295, 173, 29, 21},
                               {160, 87, 21, 14},  {150, 188, 21, 12}};
+// clang-format on
 const QRect ClockJumper(139, 23, 43, 18);
 // Where the definition puts the board image and the clock panel; the popup
 // stands at the panel's place moved by the board image's offset, and holds

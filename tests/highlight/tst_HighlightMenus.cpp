@@ -181,10 +181,12 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("to");
+        // clang-format off
         QTest::newRow("next") << "&Alpha" << "NextButton" << "&Beta Two";
         QTest::newRow("next from the last wraps") << "&Gamma" << "NextButton" << "&Alpha";
         QTest::newRow("previous") << "&Gamma" << "PreviousButton" << "&Beta Two";
         QTest::newRow("previous from the first wraps") << "&Alpha" << "PreviousButton" << "&Gamma";
+        // clang-format on
     }
 
     void previousAndNextWalkTheMenu()

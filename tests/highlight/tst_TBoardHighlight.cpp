@@ -247,6 +247,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("identifier");
+        // clang-format off
         QTest::newRow("words") << "&Communication Protocol" << "Communication Protocol" << "CommunicationProtocol";
         QTest::newRow("digits and slash") << "C&LKX1/CLKX4" << "CLKX1/CLKX4" << "CLKX1CLKX4";
         QTest::newRow("valid identifier") << "Auto_RTS2" << "Auto_RTS2" << "Auto_RTS2";
@@ -254,6 +255,7 @@ private slots:
         QTest::newRow("ascii letters only") << "Über&größe" << "Übergröße" << "bergre";
         QTest::newRow("empty") << "" << "" << "";
         QTest::newRow("no letter") << "&1/2" << "1/2" << "";
+        // clang-format on
     }
 
     void titleTexts()

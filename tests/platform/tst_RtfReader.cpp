@@ -144,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("rtf");
         QTest::addColumn<QString>("text");
 
+        // clang-format off
         QTest::newRow("empty") << "" << "";
         QTest::newRow("paragraphs") << R"({\rtf1 a\par b\par})" << "a\nb\n";
         QTest::newRow("line breaks in the source are not text") << "{\\rtf1 a\r\nb\rc\nd}" << "abcd";
@@ -177,6 +178,7 @@ private slots:
         QTest::newRow("deep nesting")
             << QString(200000, '{') + "x" + QString(200000, '}') + "y" << "xy";
         QTest::newRow("deep nesting never closed") << QString(200000, '{') + "x" << "x";
+        // clang-format on
     }
 
     void plainText()
@@ -245,8 +247,10 @@ private slots:
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<double>("points");
+        // clang-format off
         QTest::newRow("beyond the bound") << R"(\fs32767)" << 12.0;
         QTest::newRow("at the bound") << R"(\fs288)" << 144.0;
+        // clang-format on
     }
 
     void hugeFontSizesWithManyParagraphsLayOut()
@@ -270,10 +274,12 @@ private slots:
     {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("characters") << "x" << "x";
         QTest::newRow("paragraphs") << R"(\par )" << "\n";
         QTest::newRow("escaped characters") << R"(\'e9)" << "\u00e9";
         QTest::newRow("dashes and Unicode") << R"(\emdash\u8212?)" << "\u2014";
+        // clang-format on
     }
 
     void documentSizeIsBounded()
