@@ -83,8 +83,7 @@ void TMainForm::CreateMenus()
     TechnicalSupport1->setObjectName("TechnicalSupport1");
     connect(Howtousethisprogram1, &QAction::triggered, this,
             [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
-    connect(TechnicalSupport1, &QAction::triggered, this,
-            [this] { TechnicalSupport1Click(TechnicalSupport1); });
+    connect(TechnicalSupport1, &QAction::triggered, this, [this] { TechnicalSupport1Click(TechnicalSupport1); });
 }
 
 void TMainForm::CreateSupporter()

@@ -39,25 +39,22 @@ public:
 
     // The photograph of the card, which holds the highlight circles.
     TBoardImage* BoardImage1 = nullptr;
-    TBoardHighlight *CommProtA = nullptr, *ComProtB = nullptr, *RTSA = nullptr, *RTSB = nullptr,
-                    *EchoA = nullptr, *EchoB = nullptr, *Bias1 = nullptr, *Bias2 = nullptr,
-                    *Bias3 = nullptr, *Bias4 = nullptr, *ClockA = nullptr, *ClockB = nullptr,
-                    *TermA = nullptr, *TermB = nullptr;
+    TBoardHighlight *CommProtA = nullptr, *ComProtB = nullptr, *RTSA = nullptr, *RTSB = nullptr, *EchoA = nullptr,
+                    *EchoB = nullptr, *Bias1 = nullptr, *Bias2 = nullptr, *Bias3 = nullptr, *Bias4 = nullptr,
+                    *ClockA = nullptr, *ClockB = nullptr, *TermA = nullptr, *TermB = nullptr;
 
     // The explanation panels, shown in the circles' popup windows, and their controls.
-    TRadioPanel *EchoPanel = nullptr, *ComProtPanel = nullptr, *RTSPanel = nullptr,
-                *BiasPanel = nullptr, *ClockPanel = nullptr, *TermPanel = nullptr;
-    TComboBox *EchoBox = nullptr, *COMBox = nullptr, *AutoBox = nullptr, *BiasBox = nullptr,
-              *ClockBox = nullptr, *TermBox = nullptr;
-    TTwoJumper *Auto2Jumper = nullptr, *RTS2Jumper = nullptr, *Echo2Jumper = nullptr,
-               *AutoJumper = nullptr, *RTSJumper = nullptr, *EchoJumper = nullptr,
-               *BiasJumper = nullptr, *TermJumper = nullptr, *Bias2Jumper = nullptr,
-               *Term2Jumper = nullptr, *Term3Jumper = nullptr;
+    TRadioPanel *EchoPanel = nullptr, *ComProtPanel = nullptr, *RTSPanel = nullptr, *BiasPanel = nullptr,
+                *ClockPanel = nullptr, *TermPanel = nullptr;
+    TComboBox *EchoBox = nullptr, *COMBox = nullptr, *AutoBox = nullptr, *BiasBox = nullptr, *ClockBox = nullptr,
+              *TermBox = nullptr;
+    TTwoJumper *Auto2Jumper = nullptr, *RTS2Jumper = nullptr, *Echo2Jumper = nullptr, *AutoJumper = nullptr,
+               *RTSJumper = nullptr, *EchoJumper = nullptr, *BiasJumper = nullptr, *TermJumper = nullptr,
+               *Bias2Jumper = nullptr, *Term2Jumper = nullptr, *Term3Jumper = nullptr;
     TThreeJumper* ClockJumper = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr,
-           *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr,
-           *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label6 = nullptr,
+           *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+           *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
 
     // The Com protocol panel's five three-pin jumpers, made when the panel is
     // first entered; entry i carries Tag i.

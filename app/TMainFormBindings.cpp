@@ -19,11 +19,26 @@ int TMainForm::ProtocolIndex() const
     return ProtocolJumpers[0] && ProtocolJumpers[0]->JumperState() != jsRight ? 1 : 0;
 }
 
-int TMainForm::AutoIndex() const { return AutoJumper->Closed() ? 0 : 1; }
-int TMainForm::EchoIndex() const { return Echo2Jumper->Closed() ? 0 : 1; }
-int TMainForm::BiasIndex() const { return BiasJumper->Closed() ? 0 : 1; }
-int TMainForm::ClockIndex() const { return ClockJumper->JumperState() == jsRight ? 1 : 0; }
-int TMainForm::TermIndex() const { return Term3Jumper->Closed() ? 0 : 1; }
+int TMainForm::AutoIndex() const
+{
+    return AutoJumper->Closed() ? 0 : 1;
+}
+int TMainForm::EchoIndex() const
+{
+    return Echo2Jumper->Closed() ? 0 : 1;
+}
+int TMainForm::BiasIndex() const
+{
+    return BiasJumper->Closed() ? 0 : 1;
+}
+int TMainForm::ClockIndex() const
+{
+    return ClockJumper->JumperState() == jsRight ? 1 : 0;
+}
+int TMainForm::TermIndex() const
+{
+    return Term3Jumper->Closed() ? 0 : 1;
+}
 
 // Selector handlers: item 0 is the state the definition gives the jumpers;
 // item 1 and "no item" (an edit that names no item) are the other one.
@@ -137,8 +152,23 @@ void TMainForm::ComProtPanelEnter(QObject*)
     COMBox->SetItemIndex(ProtocolIndex());
 }
 
-void TMainForm::RTSPanelEnter(QObject*) { AutoBox->SetItemIndex(AutoIndex()); }
-void TMainForm::EchoPanelEnter(QObject*) { EchoBox->SetItemIndex(EchoIndex()); }
-void TMainForm::BiasPanelEnter(QObject*) { BiasBox->SetItemIndex(BiasIndex()); }
-void TMainForm::ClockPanelEnter(QObject*) { ClockBox->SetItemIndex(ClockIndex()); }
-void TMainForm::TermPanelEnter(QObject*) { TermBox->SetItemIndex(TermIndex()); }
+void TMainForm::RTSPanelEnter(QObject*)
+{
+    AutoBox->SetItemIndex(AutoIndex());
+}
+void TMainForm::EchoPanelEnter(QObject*)
+{
+    EchoBox->SetItemIndex(EchoIndex());
+}
+void TMainForm::BiasPanelEnter(QObject*)
+{
+    BiasBox->SetItemIndex(BiasIndex());
+}
+void TMainForm::ClockPanelEnter(QObject*)
+{
+    ClockBox->SetItemIndex(ClockIndex());
+}
+void TMainForm::TermPanelEnter(QObject*)
+{
+    TermBox->SetItemIndex(TermIndex());
+}

@@ -24,7 +24,7 @@ enum class Statistic { Median, P90 };
 
 struct Row {
     const char* title;
-    const char* program; // key of the program's samples
+    const char* program;  // key of the program's samples
     const char* baseline; // key of the baseline's samples; null for an absolute figure
     Statistic statistic;
     const char* unit;

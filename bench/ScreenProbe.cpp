@@ -195,7 +195,9 @@ private:
         unsigned long count, after;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(display_, root_, Intern("_NET_CLIENT_LIST"), 0, 1024, False, XA_WINDOW, &type, &format,
-                               &count, &after, &data) == Success && data) {
+                               &count, &after, &data)
+                == Success
+            && data) {
             const auto* list = reinterpret_cast<const Window*>(data);
             windows.assign(list, list + count);
             XFree(data);
@@ -211,7 +213,9 @@ private:
         unsigned char* data = nullptr;
         std::string title;
         if (XGetWindowProperty(display_, window, Intern("_NET_WM_NAME"), 0, 256, False, Intern("UTF8_STRING"), &type,
-                               &format, &count, &after, &data) == Success && data) {
+                               &format, &count, &after, &data)
+                == Success
+            && data) {
             title.assign(reinterpret_cast<const char*>(data), count);
             XFree(data);
         }

@@ -11,15 +11,13 @@
 namespace LLQELDRV {
 
 TGetNumCards GetNumCards = nullptr;
-TDriverEntry QueryCardInfo = nullptr, QueryBARBase = nullptr, WaitForIRQ = nullptr,
-             COSWaitForIRQ = nullptr, WDGHandleIRQ = nullptr, AbortRequest = nullptr,
-             CloseCard = nullptr, WDGInit = nullptr, WDGSetTimeout = nullptr,
-             WDGSetResetDuration = nullptr, WDGPet = nullptr, WDGReadTemp = nullptr,
-             WDGReadStatus = nullptr, WDGStart = nullptr, WDGStop = nullptr,
-             EmergencyReboot = nullptr, InPortB = nullptr, OutPortB = nullptr, InPort = nullptr,
-             OutPort = nullptr, InPortL = nullptr, OutPortL = nullptr, InPortDWord = nullptr,
-             OutPortDWord = nullptr, RelInPortB = nullptr, RelOutPortB = nullptr,
-             RelInPort = nullptr, RelOutPort = nullptr, RelInPortL = nullptr,
+TDriverEntry QueryCardInfo = nullptr, QueryBARBase = nullptr, WaitForIRQ = nullptr, COSWaitForIRQ = nullptr,
+             WDGHandleIRQ = nullptr, AbortRequest = nullptr, CloseCard = nullptr, WDGInit = nullptr,
+             WDGSetTimeout = nullptr, WDGSetResetDuration = nullptr, WDGPet = nullptr, WDGReadTemp = nullptr,
+             WDGReadStatus = nullptr, WDGStart = nullptr, WDGStop = nullptr, EmergencyReboot = nullptr,
+             InPortB = nullptr, OutPortB = nullptr, InPort = nullptr, OutPort = nullptr, InPortL = nullptr,
+             OutPortL = nullptr, InPortDWord = nullptr, OutPortDWord = nullptr, RelInPortB = nullptr,
+             RelOutPortB = nullptr, RelInPort = nullptr, RelOutPort = nullptr, RelInPortL = nullptr,
              RelOutPortL = nullptr, RelInPortDWord = nullptr, RelOutPortDWord = nullptr;
 
 namespace {
@@ -55,15 +53,24 @@ const std::array<Entry, 32> untypedEntries{{
 
 #ifdef _WIN32
 using LibraryHandle = HMODULE;
-LibraryHandle OpenLibrary() { return LoadLibraryA(DriverFileName); }
+LibraryHandle OpenLibrary()
+{
+    return LoadLibraryA(DriverFileName);
+}
 void* Symbol(LibraryHandle library, const char* name)
 {
     return reinterpret_cast<void*>(GetProcAddress(library, name));
 }
 #else
 using LibraryHandle = void*;
-LibraryHandle OpenLibrary() { return dlopen(DriverFileName, RTLD_NOW | RTLD_LOCAL); }
-void* Symbol(LibraryHandle library, const char* name) { return dlsym(library, name); }
+LibraryHandle OpenLibrary()
+{
+    return dlopen(DriverFileName, RTLD_NOW | RTLD_LOCAL);
+}
+void* Symbol(LibraryHandle library, const char* name)
+{
+    return dlsym(library, name);
+}
 #endif
 
 template <typename Function>
@@ -89,8 +96,14 @@ void LoadDriverLibrary()
     available = all;
 }
 
-bool DriverAvailable() { return available; }
+bool DriverAvailable()
+{
+    return available;
+}
 
-std::int32_t CardCount() { return GetNumCards ? GetNumCards() : 0; }
+std::int32_t CardCount()
+{
+    return GetNumCards ? GetNumCards() : 0;
+}
 
 } // namespace LLQELDRV

@@ -15,11 +15,10 @@ using TDriverEntry = void (*)();
 
 // Null until bound; each holds what the library gives for its name.
 extern TGetNumCards GetNumCards;
-extern TDriverEntry QueryCardInfo, QueryBARBase, WaitForIRQ, COSWaitForIRQ, WDGHandleIRQ,
-    AbortRequest, CloseCard, WDGInit, WDGSetTimeout, WDGSetResetDuration, WDGPet, WDGReadTemp,
-    WDGReadStatus, WDGStart, WDGStop, EmergencyReboot, InPortB, OutPortB, InPort, OutPort,
-    InPortL, OutPortL, InPortDWord, OutPortDWord, RelInPortB, RelOutPortB, RelInPort, RelOutPort,
-    RelInPortL, RelOutPortL, RelInPortDWord, RelOutPortDWord;
+extern TDriverEntry QueryCardInfo, QueryBARBase, WaitForIRQ, COSWaitForIRQ, WDGHandleIRQ, AbortRequest, CloseCard,
+    WDGInit, WDGSetTimeout, WDGSetResetDuration, WDGPet, WDGReadTemp, WDGReadStatus, WDGStart, WDGStop, EmergencyReboot,
+    InPortB, OutPortB, InPort, OutPort, InPortL, OutPortL, InPortDWord, OutPortDWord, RelInPortB, RelOutPortB,
+    RelInPort, RelOutPort, RelInPortL, RelOutPortL, RelInPortDWord, RelOutPortDWord;
 
 // The file name handed to the system's library search.
 inline constexpr const char* DriverFileName = "QELDRV.dll";

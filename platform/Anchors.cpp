@@ -45,7 +45,8 @@ class AnchorFollower : public QObject
 {
 public:
     explicit AnchorFollower(QWidget* parent)
-        : QObject(parent), parent_(parent)
+        : QObject(parent)
+        , parent_(parent)
     {
         setObjectName("AnchorFollower");
         parent->installEventFilter(this);
@@ -55,8 +56,9 @@ public:
     {
         const QRect place = control->geometry();
         const QSize size = parent_->size();
-        controls_.insert(control, {control, anchors, {place.x(), place.width(), size.width()},
-                                   {place.y(), place.height(), size.height()}});
+        controls_.insert(
+            control,
+            {control, anchors, {place.x(), place.width(), size.width()}, {place.y(), place.height(), size.height()}});
     }
 
     static AnchorFollower* Of(QWidget* parent, bool create)
@@ -90,10 +92,10 @@ private:
             }
             int width = 0;
             int height = 0;
-            const int left = PlaceStart(entry.horizontal, entry.anchors & akLeft,
-                                        entry.anchors & akRight, size.width(), &width);
-            const int top = PlaceStart(entry.vertical, entry.anchors & akTop,
-                                       entry.anchors & akBottom, size.height(), &height);
+            const int left =
+                PlaceStart(entry.horizontal, entry.anchors & akLeft, entry.anchors & akRight, size.width(), &width);
+            const int top =
+                PlaceStart(entry.vertical, entry.anchors & akTop, entry.anchors & akBottom, size.height(), &height);
             entry.control->setGeometry(left, top, width, height);
             ++it;
         }

@@ -9,7 +9,9 @@ class ClickWatcher : public QObject
 {
 public:
     ClickWatcher(QWidget* control, std::function<void()> clicked)
-        : QObject(control), control_(control), clicked_(std::move(clicked))
+        : QObject(control)
+        , control_(control)
+        , clicked_(std::move(clicked))
     {
         control->installEventFilter(this);
     }

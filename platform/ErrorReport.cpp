@@ -9,8 +9,7 @@ namespace {
 
 void ShowMessageBox(const QString& text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          text);
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
 }
 
 TErrorReporter& Reporter()

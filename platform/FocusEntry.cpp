@@ -53,8 +53,7 @@ private:
         // Handlers may add containers; walk a snapshot.
         const std::vector<Watched> snapshot = containers_;
         for (const Watched& watched : snapshot) {
-            if (watched.container && IsInside(now, watched.container)
-                && !IsInside(previous, watched.container))
+            if (watched.container && IsInside(now, watched.container) && !IsInside(previous, watched.container))
                 watched.entered();
         }
     }

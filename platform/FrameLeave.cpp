@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Watch
-{
+struct Watch {
     QPointer<QWidget> window;
     std::function<void()> left;
 };
@@ -81,5 +80,7 @@ void WatchFrameLeave(QWidget* window, std::function<void()> left)
     FrameLeaveFilter::Instance().Add(frame, Watch{window, std::move(left)});
 }
 #else
-void WatchFrameLeave(QWidget*, std::function<void()>) {}
+void WatchFrameLeave(QWidget*, std::function<void()>)
+{
+}
 #endif

@@ -13,8 +13,8 @@ namespace {
 // Encodes `height` RGB rows of `stride` bytes into a buffer that libjpeg
 // allocates with malloc (*output, freed by the caller, also after a failure).
 // Returns 0, or libjpeg's message code of the fatal error.
-int RunEncoder(const unsigned char* pixels, int width, int height, long stride,
-               const JpegEncoding* encoding, unsigned char** output, unsigned long* size)
+int RunEncoder(const unsigned char* pixels, int width, int height, long stride, const JpegEncoding* encoding,
+               unsigned char** output, unsigned long* size)
 {
     jpeg_compress_struct info;
     JpegErrorManager errors;
@@ -59,8 +59,8 @@ QByteArray EncodeJpeg(const QImage& image, const JpegEncoding& encoding)
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     unsigned char* output = nullptr;
     unsigned long size = 0;
-    const int code = RunEncoder(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(),
-                                &encoding, &output, &size);
+    const int code =
+        RunEncoder(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), &encoding, &output, &size);
     const std::unique_ptr<unsigned char, decltype(&std::free)> owned(output, &std::free);
     if (code != 0)
         throw JpegError(code);

@@ -6,9 +6,9 @@
 class QImage;
 
 struct JpegEncoding {
-    int quality = 90;          // 1 to 100
-    bool progressive = false;  // libjpeg's standard progressive scan script
-    int dotsPerInch = 96;      // recorded in the JFIF header
+    int quality = 90;         // 1 to 100
+    bool progressive = false; // libjpeg's standard progressive scan script
+    int dotsPerInch = 96;     // recorded in the JFIF header
 };
 
 // Throws JpegError when libjpeg fails.

@@ -9,6 +9,7 @@
 
 // jpeglib.h first: its configuration decides which codes jerror.h declares.
 #include <jpeglib.h>
+
 #include <jerror.h>
 
 struct JpegErrorManager {
@@ -37,10 +38,8 @@ inline bool InventsPixels(int code)
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
-    case JWRN_BOGUS_PROGRESSION:
-        return true;
-    default:
-        return false;
+    case JWRN_BOGUS_PROGRESSION: return true;
+    default: return false;
     }
 }
 
@@ -54,7 +53,9 @@ inline void EmitJpegMessage(j_common_ptr info, int level)
         JumpOnJpegError(info);
 }
 
-inline void OutputNoJpegMessage(j_common_ptr) {}
+inline void OutputNoJpegMessage(j_common_ptr)
+{
+}
 
 inline jpeg_error_mgr* InstallJpegErrorManager(JpegErrorManager* manager)
 {

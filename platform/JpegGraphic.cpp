@@ -4,11 +4,12 @@
 #include <QPainter>
 
 #include <cstring>
-#include <system_error>
 #include <string>
+#include <system_error>
+
+#include <jpeglib.h>
 
 #include <jerror.h>
-#include <jpeglib.h>
 
 JpegError::JpegError(int code)
     : std::runtime_error("JPEG error #" + std::to_string(code))
@@ -45,8 +46,7 @@ void LimitScans(j_common_ptr common)
 // decodes the whole image as RGB rows of `stride` bytes into it (its size must
 // be the header's). Returns 0, or libjpeg's message code of the fatal error.
 // Only plain C data lives in this frame, so the long jump skips no destructor.
-int RunDecoder(const unsigned char* data, unsigned long size, Header* header,
-               unsigned char* pixels, long stride)
+int RunDecoder(const unsigned char* data, unsigned long size, Header* header, unsigned char* pixels, long stride)
 {
     jpeg_decompress_struct info;
     JpegErrorManager errors;

@@ -64,6 +64,6 @@ private:
     int height_ = 0;
     bool transparent_ = false;
     mutable QImage image_;
-    mutable int decodeError_ = 0;  // libjpeg's code of a failed decode, 0 when none
+    mutable int decodeError_ = 0; // libjpeg's code of a failed decode, 0 when none
     mutable std::shared_future<Decoded> ahead_;
 };

@@ -46,10 +46,10 @@ struct GroupState {
 };
 
 // Code page 1252 differs from Latin-1 only in 0x80 to 0x9F.
-constexpr std::array<char16_t, 32> Windows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> Windows1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QChar FromWindows1252(int byte)
 {
@@ -78,7 +78,8 @@ class Reader
 {
 public:
     Reader(const QString& rtf, QTextDocument* document)
-        : rtf_(rtf), cursor_(document)
+        : rtf_(rtf)
+        , cursor_(document)
     {
         groups_.append(GroupState());
     }
@@ -244,8 +245,9 @@ private:
         else if (word == u"b")
             state.bold = !hasParameter || parameter != 0;
         else if (word == u"fs")
-            state.halfPoints = !hasParameter ? DefaultHalfPoints
-                : (parameter > 0 && parameter <= MaxHalfPoints) ? parameter : state.halfPoints;
+            state.halfPoints = !hasParameter                                   ? DefaultHalfPoints
+                               : (parameter > 0 && parameter <= MaxHalfPoints) ? parameter
+                                                                               : state.halfPoints;
         else if (word == u"cf")
             state.colour = parameter;
         else if (word == u"f")
@@ -278,8 +280,7 @@ private:
     void Character(QChar c)
     {
         switch (State().destination) {
-        case Destination::Skip:
-            return;
+        case Destination::Skip: return;
         case Destination::FontTable:
             if (c == u';')
                 EndFontEntry();

@@ -54,9 +54,7 @@ void FillShape(QImage& image, TBox box, const Membership& inside, int thickness,
     const QRect visible = QRect(QPoint(box.x1, box.y1), QPoint(box.x2 - 1, box.y2 - 1)) & image.rect();
     if (visible.isEmpty())
         return;
-    auto member = [&](int x, int y) {
-        return x >= box.x1 && x < box.x2 && y >= box.y1 && y < box.y2 && inside(x, y);
-    };
+    auto member = [&](int x, int y) { return x >= box.x1 && x < box.x2 && y >= box.y1 && y < box.y2 && inside(x, y); };
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = visible.left(); x <= visible.right(); ++x) {
@@ -83,7 +81,8 @@ std::int64_t CornerOffset(int p, int start, int end, int corner)
 
 void FillRectangle(QImage& image, TBox box, QRgb outline, QRgb fill, int thickness)
 {
-    FillShape(image, box, [](int, int) { return true; }, thickness, outline, fill);
+    FillShape(
+        image, box, [](int, int) { return true; }, thickness, outline, fill);
 }
 
 void FillRoundRect(QImage& image, TBox box, int corner, QRgb outline, QRgb fill, int thickness)

@@ -15,8 +15,8 @@ void KeepOutOfTaskbar(QWidget* window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_atom_t states[] = {Xcb::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  Xcb::Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, Xcb::Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
-                        32, 2, states);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, Xcb::Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        2, states);
     xcb_flush(connection);
 #else
     Q_UNUSED(window);

@@ -43,8 +43,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb_window_t window,
-                                               const char* name, xcb_atom_t type)
+std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                                               xcb_atom_t type)
 {
     const auto reply = Owned(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, Atom(connection, name), type, 0, 1024), nullptr));

@@ -18,8 +18,8 @@ xcb_connection_t* QtConnection();
 xcb_window_t RootWindow(xcb_connection_t* connection);
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
 // The 32-bit values of a window's property; nothing when it is not set.
-std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb_window_t window,
-                                               const char* name, xcb_atom_t type);
+std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                                               xcb_atom_t type);
 // Whether the window manager lists `name` among the hints it supports.
 bool WindowManagerSupports(xcb_connection_t* connection, const char* name);
 // The window manager's frame around `window`: the ancestor that is a child of

@@ -41,8 +41,8 @@ QString TAccessibleHighlight::PlaceInGroup() const
     const QList<TBoardHighlight*> members = Circle()->Group();
     if (members.size() < 2)
         return {};
-    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull()
-                          && !PortLetter(members[1]).isNull() && PortLetter(members[0]) != PortLetter(members[1]);
+    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull() && !PortLetter(members[1]).isNull()
+                          && PortLetter(members[0]) != PortLetter(members[1]);
     if (portPair)
         return QString("port ") + PortLetter(Circle());
     return QString::number(members.indexOf(Circle()) + 1) + " of " + QString::number(members.size());

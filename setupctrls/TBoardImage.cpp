@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QWindow>
 #include <QScopeGuard>
+#include <QWindow>
 
 TBoardImage::TBoardImage(QWidget* parent)
     : QWidget(parent)

@@ -9,7 +9,7 @@ class QComboBox;
 class QWidget;
 
 struct TCalibDisplay {
-    QComboBox** ReadingBox = nullptr;       // item n shows the reading of channel n
-    QAbstractButton** RunButton = nullptr;  // reset to "Start" when a calibration ends
-    QWidget** HideControl = nullptr;        // hidden when a round starts
+    QComboBox** ReadingBox = nullptr;      // item n shows the reading of channel n
+    QAbstractButton** RunButton = nullptr; // reset to "Start" when a calibration ends
+    QWidget** HideControl = nullptr;       // hidden when a round starts
 };

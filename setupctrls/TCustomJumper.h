@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Colors.h"
-#include "TJumperCanvas.h"
 #include "JumperTypes.h"
 #include "NotifyEvent.h"
+#include "TJumperCanvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -239,8 +239,7 @@ bool TPopupForm::event(QEvent* event)
         if (FOwner)
             ReportPopupState(FOwner);
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

@@ -77,8 +77,7 @@ protected:
 private:
     void TakePanel(TRadioPanel* Panel);
     void BuildControls(int MemoHeight);
-    QPushButton* AddButton(const char* Name, const char* Caption, int Left,
-                           void (TBoardHighlight::*Handler)(QObject*));
+    QPushButton* AddButton(const char* Name, const char* Caption, int Left, void (TBoardHighlight::*Handler)(QObject*));
     // `Outer` moved onto the primary screen where it lies partly off it.
     static QRect KeptOnScreen(QRect Outer);
     void WatchPointer();

@@ -29,7 +29,10 @@ QMessageBox::StandardButton RunModally(QMessageBox& box)
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QWidget* owner)
-    : QObject(owner), AskUser(RunModally), owner_(owner), timer_(new QTimer(this))
+    : QObject(owner)
+    , AskUser(RunModally)
+    , owner_(owner)
+    , timer_(new QTimer(this))
 {
     timer_->setObjectName("Timer");
     // An error in a tick goes to the standard error report; the ticks go on.
@@ -58,36 +61,42 @@ QString TSetupSupporter::CardName() const
 QString TSetupSupporter::HelpDocument() const
 {
     const QString card = CardName();
-    QString document =
-        R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-        R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)" + CRLF;
+    QString document = R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+                       R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
+                       R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
+                       + CRLF;
     document += R"({\b )" + companyName_ + " " + card;
     if (bSeries_)
         document += " Series";
     document += R"( Settings Program}\par\par\fs24)" + CRLF;
     document += R"(This program will help you configure the option jumpers and settings associated )"
                 R"(with this product. You should have the product in-hand when first using this )"
-                R"(program.\par\par)" + CRLF;
+                R"(program.\par\par)"
+                + CRLF;
     document += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-                R"(switches.\par\par)" + CRLF;
+                R"(switches.\par\par)"
+                + CRLF;
     document += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-                R"(standard and optional features of the product family.\par\par)" + CRLF;
+                R"(standard and optional features of the product family.\par\par)"
+                + CRLF;
     document += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that )"
                 R"(require actually controlling the hardware device. Run this settings program )"
                 R"(again once the card is installed. )";
     document += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this )"
-                R"(program, then perform the {\cf3 calibration circles}.\par\par)" + CRLF;
+                R"(program, then perform the {\cf3 calibration circles}.\par\par)"
+                + CRLF;
     document += R"(Mouse over the highlight circles to see configuration or information popups for )"
                 R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle )"
                 R"(to make its popup remain on-screen. )";
     document += R"(You can have all or as many of these popups onscreen at the same time as you )"
-                R"(desire.\par\par)" + CRLF;
+                R"(desire.\par\par)"
+                + CRLF;
     if (multiPort_) {
         document += R"({\fs32\b Note:} Make sure to set the jumpers for each option group )"
                     R"(\emdash  the configuration options for each port are handled identically; )";
         document += R"(this program only shows the setup once, but you need to perform this setup )"
-                    R"(for each group of options on your device.\par\par)" + CRLF;
+                    R"(for each group of options on your device.\par\par)"
+                    + CRLF;
     }
     if (onGetCardString_) {
         document += "To see a list of " + card + R"( cards installed, click "Display )" + card
@@ -101,11 +110,14 @@ QString TSetupSupporter::SupportText() const
 {
     return "There are several ways to get technical support. First and fastest is to skim the "
            "relevant sections of the manual. However, some questions require personal "
-           "assistance, and " + companyName_ + " stands ready to provide that help. You can call "
-           "us " + callHow_ + " for any of your product questions." + CRLF + CRLF
+           "assistance, and "
+           + companyName_
+           + " stands ready to provide that help. You can call "
+             "us "
+           + callHow_ + " for any of your product questions." + CRLF + CRLF
            + "In order to provide the best and fastest support possible, we ask that you be at "
-             "your computer when you call, and have the " + companyName_
-           + " product manual and Software Master CD at hand.";
+             "your computer when you call, and have the "
+           + companyName_ + " product manual and Software Master CD at hand.";
 }
 
 QString TSetupSupporter::TitleText(bool CardFound) const
@@ -261,8 +273,8 @@ void TSetupSupporter::CalibrationRound()
         onBeginCalib_(this);
     if (!onGetCalibString_) {
         SetCalibrating(false);
-        Warn("Error: calibration begun, but OnGetCalibString isn't assigned.",
-             "OnGetCalibString Not Assigned", QMessageBox::Ok, QMessageBox::Ok);
+        Warn("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
+             QMessageBox::Ok, QMessageBox::Ok);
         EndCalibration();
         return;
     }

@@ -122,8 +122,7 @@ private:
     void AddCardListEntry(const QString& cardName);
     bool BuildCardList(const QString& cardName);
     void CalibrationRound();
-    QMessageBox::StandardButton Warn(const QString& text, const QString& caption,
-                                     QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton Warn(const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton);
 
     QWidget* owner_;

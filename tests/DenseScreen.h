@@ -17,13 +17,13 @@ inline QImage DevicePixels(const QImage& picture)
     return plain;
 }
 
-#define QTEST_MAIN_ON_DENSE_SCREEN(TestObject, ratio)                                                  \
-    int main(int argc, char* argv[])                                                                   \
-    {                                                                                                  \
-        qputenv("QT_SCALE_FACTOR", ratio);                                                             \
-        QApplication application(argc, argv);                                                          \
-        application.setAttribute(Qt::AA_Use96Dpi, true);                                               \
-        TestObject test;                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                        \
+#define QTEST_MAIN_ON_DENSE_SCREEN(TestObject, ratio)                                                                  \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        qputenv("QT_SCALE_FACTOR", ratio);                                                                             \
+        QApplication application(argc, argv);                                                                          \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -220,8 +220,7 @@ void Passive(QPainter& p, QPointF center, bool vertical, bool resistor)
     }
 }
 
-void Text(QPainter& p, QPointF at, const QString& text, double pixelSize, QColor colour = Silkscreen,
-          bool bold = true)
+void Text(QPainter& p, QPointF at, const QString& text, double pixelSize, QColor colour = Silkscreen, bool bold = true)
 {
     QFont font("DejaVu Sans");
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize * Supersample))));
@@ -261,7 +260,8 @@ void Chip(QPainter& p, QRectF body, int leadsPerSide, bool fourSides, const QStr
     p.drawEllipse(QPointF(body.left() + 4, body.top() + 4), 1.6, 1.6);
     const double size = std::clamp(body.height() / 6.5, 3.6, 7.0);
     for (int line = 0; line < marking.size(); ++line)
-        Text(p, QPointF(body.left() + 6, body.center().y() + (line - (marking.size() - 1) / 2.0) * size * 1.35 + size / 3),
+        Text(p,
+             QPointF(body.left() + 6, body.center().y() + (line - (marking.size() - 1) / 2.0) * size * 1.35 + size / 3),
              marking[line], size, QColor(168, 168, 164), false);
 }
 
@@ -465,11 +465,11 @@ void DrawParts(QPainter& p)
     Text(p, QPointF(524, 30), "D1  D2  D3  D4", 4.4);
 
     // Small passives where real boards have them: beside every chip.
-    const QList<QPointF> places = {{160, 46}, {160, 56}, {230, 50}, {230, 318}, {160, 322}, {160, 332},
+    const QList<QPointF> places = {{160, 46},  {160, 56},  {230, 50},  {230, 318}, {160, 322}, {160, 332},
                                    {200, 200}, {200, 284}, {282, 205}, {282, 280}, {325, 236}, {420, 236},
                                    {420, 328}, {325, 330}, {384, 150}, {384, 158}, {300, 150}, {460, 250},
-                                   {470, 280}, {500, 60}, {510, 70}, {540, 70}, {556, 70}, {572, 70},
-                                   {524, 70}, {360, 120}, {250, 120}, {260, 128}, {400, 196}, {410, 206}};
+                                   {470, 280}, {500, 60},  {510, 70},  {540, 70},  {556, 70},  {572, 70},
+                                   {524, 70},  {360, 120}, {250, 120}, {260, 128}, {400, 196}, {410, 206}};
     for (int i = 0; i < places.size(); ++i)
         Passive(p, places[i], i % 3 == 0, i % 4 == 1);
 

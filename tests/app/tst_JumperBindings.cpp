@@ -30,7 +30,10 @@ QList<TJumperState> States(const std::array<TThreeJumper*, 5>& jumpers)
     return states;
 }
 
-QList<TJumperState> AllFive(TJumperState state) { return QList<TJumperState>(5, state); }
+QList<TJumperState> AllFive(TJumperState state)
+{
+    return QList<TJumperState>(5, state);
+}
 
 } // namespace
 
@@ -122,10 +125,9 @@ private slots:
         QStringList entries;
         for (QAction* entry : SettingsMenu()->actions())
             entries << entry->text() + "=" + entry->objectName();
-        QCOMPARE(entries, QStringList({"&Communication Protocol=CommunicationProtocol1",
-                                       "&Auto RTS=AutoRTS1", "&Echo=Echo1", "&Bias=Bias5",
-                                       "C&LKX1/CLKX4=CLKX1CLKX41",
-                                       "&Port Termination=PortTermination1"}));
+        QCOMPARE(entries,
+                 QStringList({"&Communication Protocol=CommunicationProtocol1", "&Auto RTS=AutoRTS1", "&Echo=Echo1",
+                              "&Bias=Bias5", "C&LKX1/CLKX4=CLKX1CLKX41", "&Port Termination=PortTermination1"}));
 
         // Six groups; each names one panel.
         QMap<QString, QSet<TRadioPanel*>> groups;
@@ -141,8 +143,8 @@ private slots:
         QCOMPARE(sizes["C&LKX1/CLKX4"], 2);
 
         // The panels wait, hidden, with their selectors empty.
-        for (TRadioPanel* panel : {form->EchoPanel, form->ComProtPanel, form->RTSPanel,
-                                   form->BiasPanel, form->ClockPanel, form->TermPanel})
+        for (TRadioPanel* panel :
+             {form->EchoPanel, form->ComProtPanel, form->RTSPanel, form->BiasPanel, form->ClockPanel, form->TermPanel})
             QVERIFY(!panel->isVisible());
         QCOMPARE(form->EchoBox->currentText(), QString());
         QCOMPARE(form->EchoPanel->Lines().size(), 1);
@@ -335,8 +337,7 @@ private slots:
     void clockJumperThreeClicks()
     {
         QVERIFY(OpenGroup("C&LKX1/CLKX4", form->ClockPanel));
-        const QList<QPair<TJumperState, QString>> steps{
-            {jsRight, "X4"}, {jsOpen, "X1"}, {jsLeft, "X1"}};
+        const QList<QPair<TJumperState, QString>> steps{{jsRight, "X4"}, {jsOpen, "X1"}, {jsLeft, "X1"}};
         for (const auto& [state, text] : steps) {
             Click(form->ClockJumper);
             QCOMPARE(form->ClockJumper->JumperState(), state);

@@ -121,9 +121,8 @@ class KeyboardAccessTest : public QObject
     // The keyboard focus arrives in `window`, as its activation brings it.
     static bool HasFocusIn(QWidget* window)
     {
-        return QTest::qWaitFor([&] {
-            return QApplication::focusWidget() && QApplication::focusWidget()->window() == window;
-        });
+        return QTest::qWaitFor(
+            [&] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; });
     }
 
     QStringList FocusedGroupCaptions(int keys, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -186,7 +185,7 @@ private slots:
             QCOMPARE(circle->FocusMarked(), marked);
             QCOMPARE(ShowsFocusFrame(circle), marked);
         }
-                // Lit rather than normal.
+        // Lit rather than normal.
         const QImage focused = form->Bias3->CurrentLook();
         form->Bias3->SetFocusMark(false);
         const QImage normal = form->Bias3->CurrentLook();
@@ -232,7 +231,7 @@ private slots:
     {
         TPopupForm* popup = OpenWithKeyboard(form->RTSA);
         QVERIFY(popup);
-        const QList<QWidget*> order = {form->AutoBox, form->AutoJumper, form->RTSJumper, popup->StatusMemo,
+        const QList<QWidget*> order = {form->AutoBox,         form->AutoJumper,  form->RTSJumper,  popup->StatusMemo,
                                        popup->PreviousButton, popup->NextButton, popup->DoneButton};
         const auto holder = [&] {
             QWidget* focus = QApplication::focusWidget();

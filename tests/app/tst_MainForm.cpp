@@ -118,10 +118,10 @@ private slots:
         QTRY_VERIFY(form.isMaximized());
         form.showNormal();
         const QRect screen = form.screen()->geometry();
-        const QRect expected(screen.left() + (screen.width() - 831) / 2,
-                             screen.top() + (screen.height() - 645) / 2, 831, 645);
+        const QRect expected(screen.left() + (screen.width() - 831) / 2, screen.top() + (screen.height() - 645) / 2,
+                             831, 645);
         QTRY_COMPARE(form.frameGeometry().size(), expected.size());
-        QVERIFY(form.size() != expected.size());  // the frame is counted
+        QVERIFY(form.size() != expected.size()); // the frame is counted
         // A screen narrower than the window keeps it from standing off its edge.
         if (screen.contains(expected))
             QCOMPARE(form.frameGeometry(), expected);

@@ -81,7 +81,8 @@ class Monkey
 {
 public:
     Monkey(TMainForm& form, unsigned seed)
-        : form_(form), random_(seed)
+        : form_(form)
+        , random_(seed)
     {
     }
 
@@ -94,13 +95,18 @@ public:
         if (InFileMenu(OpenPopup()))
             return SendKey(OpenPopup(), Qt::Key_Escape, Qt::NoModifier, "Escape");
         switch (Pick(16)) {
-        case 0: case 1: case 2: return MoveOverCircle();
+        case 0:
+        case 1:
+        case 2: return MoveOverCircle();
         case 3: return MoveOverPopup();
         case 4: return MoveOverEmptyBoard();
-        case 5: case 6: return ClickCircle(Pick(4) == 0);
-        case 7: case 8: return ClickInPopup(Pick(6) == 0);
+        case 5:
+        case 6: return ClickCircle(Pick(4) == 0);
+        case 7:
+        case 8: return ClickInPopup(Pick(6) == 0);
         case 9: return CloseWindow();
-        case 10: case 11: return PressKey();
+        case 10:
+        case 11: return PressKey();
         case 12: return ChangeSelector();
         case 13: return ClickMenuBar();
         case 14: return ActOnOpenMenu();
@@ -122,10 +128,7 @@ private:
         return items.isEmpty() ? nullptr : items[Pick(int(items.size()))];
     }
 
-    QList<TBoardHighlight*> Circles() const
-    {
-        return form_.BoardImage1->findChildren<TBoardHighlight*>();
-    }
+    QList<TBoardHighlight*> Circles() const { return form_.BoardImage1->findChildren<TBoardHighlight*>(); }
 
     // The windows the user can see besides the main window.
     QList<QWidget*> OtherWindows() const
@@ -148,7 +151,8 @@ private:
         QWidget* window = widget->window();
         const QPoint inWindow = widget->mapTo(window, at);
         const QRect area(QPoint(0, 0), window->windowHandle()->size());
-        const QPoint kept(qBound(area.left(), inWindow.x(), area.right()), qBound(area.top(), inWindow.y(), area.bottom()));
+        const QPoint kept(qBound(area.left(), inWindow.x(), area.right()),
+                          qBound(area.top(), inWindow.y(), area.bottom()));
         return widget->mapFrom(window, kept);
     }
 
@@ -297,8 +301,7 @@ private:
             if (entry)
                 return Click(menu, PointIn(menu->actionGeometry(entry)), false) + " on " + entry->text();
             [[fallthrough]];
-        default:
-            return SendKey(menu, Qt::Key_Escape, Qt::NoModifier, "Escape");
+        default: return SendKey(menu, Qt::Key_Escape, Qt::NoModifier, "Escape");
         }
     }
 
@@ -338,12 +341,8 @@ private:
     QString ChangeWindowState()
     {
         switch (Pick(4)) {
-        case 0:
-            form_.showMaximized();
-            return "maximise the main window";
-        case 1:
-            form_.showNormal();
-            return "restore the main window";
+        case 0: form_.showMaximized(); return "maximise the main window";
+        case 1: form_.showNormal(); return "restore the main window";
         default: {
             const QSize size(300 + Pick(900), 200 + Pick(700));
             form_.resize(size);
@@ -360,7 +359,10 @@ private:
 class Invariants
 {
 public:
-    explicit Invariants(TMainForm& form) : form_(form) {}
+    explicit Invariants(TMainForm& form)
+        : form_(form)
+    {
+    }
 
     QStringList Check()
     {
@@ -430,8 +432,8 @@ private:
             for (QAction* entry : top->menu()->actions()) {
                 const QString caption = QString(entry->text()).remove('&');
                 const TPopupForm* popup = TPopupForm::Find(caption, htSettings);
-                const bool pinned = popup && popup->isVisible() && popup->OwnerHighlight()
-                                    && popup->OwnerHighlight()->Pinned();
+                const bool pinned =
+                    popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
                 if (entry->isChecked() != pinned)
                     failures << QString("the Settings entry %1 is %2checked, its popup is %3")
                                     .arg(entry->text(), entry->isChecked() ? "" : "not ",
@@ -524,10 +526,9 @@ private slots:
             for (const QString& report : std::as_const(reports))
                 failures << "the error report showed: " + report;
             if (!failures.isEmpty()) {
-                QStringList message{QString("Seed %1, step %2 of %3: %4")
-                                        .arg(seed).arg(step).arg(steps).arg(failures.join("; ")),
-                                    QString("Replay: scripts/monkey.sh %1 %2").arg(step).arg(seed),
-                                    "The last steps:"};
+                QStringList message{
+                    QString("Seed %1, step %2 of %3: %4").arg(seed).arg(step).arg(steps).arg(failures.join("; ")),
+                    QString("Replay: scripts/monkey.sh %1 %2").arg(step).arg(seed), "The last steps:"};
                 message.append(QStringList(last.begin(), last.end()));
                 SetErrorReporter(previous);
                 QFAIL(qPrintable(message.join("\n")));

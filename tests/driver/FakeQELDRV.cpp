@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#define FAKE_ENTRY(name, number) \
-    extern "C" std::int32_t name() { return number; }
+#define FAKE_ENTRY(name, number)                                                                                       \
+    extern "C" std::int32_t name()                                                                                     \
+    {                                                                                                                  \
+        return number;                                                                                                 \
+    }
 
 extern "C" std::int32_t GetNumCards()
 {

@@ -137,9 +137,8 @@ private slots:
         QStringList reports;
         SetErrorReporter([&reports](const QString& text) { reports << text; });
         CardListFixture cards(1, {});
-        cards.form.SetSup->SetOnGetCardString([](QObject*, std::int32_t) -> QString {
-            throw std::runtime_error("card list failed");
-        });
+        cards.form.SetSup->SetOnGetCardString(
+            [](QObject*, std::int32_t) -> QString { throw std::runtime_error("card list failed"); });
         cards.form.show();
         QTRY_COMPARE(reports, QStringList({"card list failed"}));
         QVERIFY(cards.form.OnActivate);

@@ -129,8 +129,8 @@ unsigned long DesktopSession::FindWindow(const QString& title, int timeoutMs)
     unsigned long window = 0;
     WaitFor(
         [&] {
-            const QStringList ids = Run("xdotool", {"search", "--onlyvisible", "--name", pattern})
-                                        .split('\n', Qt::SkipEmptyParts);
+            const QStringList ids =
+                Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
             window = ids.isEmpty() ? 0 : ids.first().toULong();
             return window != 0;
         },
@@ -154,16 +154,14 @@ QRect DesktopSession::ClientGeometry(unsigned long window)
         const QRegularExpression pattern(QString(name) + R"(:\s*(-?\d+))");
         return pattern.match(info).captured(1).toInt();
     };
-    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                 field("Height"));
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
 QMargins DesktopSession::FrameExtents(unsigned long window)
 {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
     const QString output = Run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(output);
+    const QRegularExpressionMatch match = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(output);
     if (!match.hasMatch())
         return {};
     return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
@@ -249,7 +247,7 @@ bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program
     Activate(window);
     const qsizetype windowsBefore = WindowsOf(program.processId()).size();
     Key("alt+f");
-    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; }))  // the menu
+    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; })) // the menu
         return false;
     Key("e");
     return WaitFor([&] { return program.state() == QProcess::NotRunning; });

@@ -129,9 +129,8 @@ private slots:
         const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
         QVERIFY(help != 0);
         desktop.Activate(help);
-        QVERIFY(DesktopSession::WaitFor([&] {
-            return desktop.Run("xdotool", {"getactivewindow"}).trimmed() == QString::number(help);
-        }));
+        QVERIFY(DesktopSession::WaitFor(
+            [&] { return desktop.Run("xdotool", {"getactivewindow"}).trimmed() == QString::number(help); }));
         desktop.Key("alt+F4");
         QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(help); }));
 
@@ -182,7 +181,9 @@ private slots:
             return false;
         });
         QVERIFY2(shown, qPrintable(QString("%1 device pixels of the photograph near (%2, %3) differ")
-                                       .arg(mismatches).arg(boardOrigin.x()).arg(boardOrigin.y())));
+                                       .arg(mismatches)
+                                       .arg(boardOrigin.x())
+                                       .arg(boardOrigin.y())));
 
         const QRect clock = InDevicePixels(ClockA);
         QImage expected = large.copy(clock);
@@ -204,12 +205,17 @@ private slots:
         const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - BoardHome;
         const QPoint expected = (ClockPanel.topLeft() + panelOffset) * Ratio;
         QPoint at;
-        const bool placed = DesktopSession::WaitFor([&] {
-            at = desktop.OuterGeometry(popup).topLeft();
-            return std::abs(at.x() - expected.x()) <= 1 && std::abs(at.y() - expected.y()) <= 1;
-        }, 5000);
+        const bool placed = DesktopSession::WaitFor(
+            [&] {
+                at = desktop.OuterGeometry(popup).topLeft();
+                return std::abs(at.x() - expected.x()) <= 1 && std::abs(at.y() - expected.y()) <= 1;
+            },
+            5000);
         QVERIFY2(placed, qPrintable(QString("the popup's frame is at (%1, %2), not (%3, %4)")
-                                        .arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())));
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(expected.x())
+                                        .arg(expected.y())));
         QCOMPARE(desktop.ClientGeometry(popup).size(), ClockPopupClient * Ratio);
 
         const QRect place = InDevicePixels(ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
@@ -219,8 +225,10 @@ private slots:
             jumper = desktop.Screenshot("e2e-dense-popup").copy(place);
             return BoundsOf(jumper, yellow) == QRect(QPoint(14, 12), QPoint(71, 23));
         });
-        QVERIFY2(drawn, qPrintable(QString("pins within %1,%2 %3x%4").arg(BoundsOf(jumper, yellow).x())
-                                       .arg(BoundsOf(jumper, yellow).y()).arg(BoundsOf(jumper, yellow).width())
+        QVERIFY2(drawn, qPrintable(QString("pins within %1,%2 %3x%4")
+                                       .arg(BoundsOf(jumper, yellow).x())
+                                       .arg(BoundsOf(jumper, yellow).y())
+                                       .arg(BoundsOf(jumper, yellow).width())
                                        .arg(BoundsOf(jumper, yellow).height())));
         const QSet<QRgb> colours = ColoursOf(jumper);
         QVERIFY2(colours.size() <= 5, qPrintable(QString("%1 colours").arg(colours.size())));
@@ -229,8 +237,9 @@ private slots:
         bool finer = false;
         for (int y = 0; y < jumper.height(); y += Ratio)
             for (int x = 0; x < jumper.width(); x += Ratio)
-                finer = finer || jumper.pixel(x, y) != jumper.pixel(x + 1, y) || jumper.pixel(x, y) != jumper.pixel(x, y + 1)
-                    || jumper.pixel(x, y) != jumper.pixel(x + 1, y + 1);
+                finer = finer || jumper.pixel(x, y) != jumper.pixel(x + 1, y)
+                        || jumper.pixel(x, y) != jumper.pixel(x, y + 1)
+                        || jumper.pixel(x, y) != jumper.pixel(x + 1, y + 1);
         QVERIFY(finer);
     }
 };

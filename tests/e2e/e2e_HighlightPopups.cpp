@@ -29,7 +29,8 @@ QSize PopupClient(const QRect& panel)
 bool Near(QRgb got, QRgb want)
 {
     return std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
-                     std::abs(qBlue(got) - qBlue(want))}) <= 2;
+                     std::abs(qBlue(got) - qBlue(want))})
+           <= 2;
 }
 
 } // namespace

@@ -75,8 +75,11 @@ private slots:
             for (unsigned long other : desktop.WindowsOf(program.processId())) {
                 if (other != window) {
                     covers << desktop.OuterGeometry(other);
-                    covered << QString("%1,%2 %3x%4").arg(covers.last().x()).arg(covers.last().y())
-                                   .arg(covers.last().width()).arg(covers.last().height());
+                    covered << QString("%1,%2 %3x%4")
+                                   .arg(covers.last().x())
+                                   .arg(covers.last().y())
+                                   .arg(covers.last().width())
+                                   .arg(covers.last().height());
                 }
             }
             const QImage shot = desktop.Screenshot("e2e-main-window-maximised");
@@ -90,7 +93,9 @@ private slots:
         });
         QVERIFY2(shown, qPrintable(QString("the photograph is not at (%1, %2): %3 grid points differ"
                                            " outside the program's other windows (%4)")
-                                       .arg(expected.x()).arg(expected.y()).arg(mismatches)
+                                       .arg(expected.x())
+                                       .arg(expected.y())
+                                       .arg(mismatches)
                                        .arg(covered.join("; "))));
 
         // File, Exit with the keyboard ends the program with status 0, also

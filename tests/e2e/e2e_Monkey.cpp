@@ -23,10 +23,9 @@ const QSize PhotoSize(600, 451);
 
 // The highlight circles of the card, in the photograph's pixels.
 const QRect Circles[] = {
-    {108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18}, {466, 123, 26, 18},
-    {466, 111, 26, 12}, {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12},
-    {161, 120, 23, 16}, {157, 245, 25, 19}, {298, 113, 29, 19}, {295, 173, 29, 21},
-    {160, 87, 21, 14},  {150, 188, 21, 12},
+    {108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18}, {466, 111, 26, 12},
+    {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12}, {161, 120, 23, 16}, {157, 245, 25, 19},
+    {298, 113, 29, 19}, {295, 173, 29, 21}, {160, 87, 21, 14},  {150, 188, 21, 12},
 };
 
 int EnvironmentNumber(const char* name, int fallback)
@@ -46,7 +45,10 @@ class DesktopMonkey
 {
 public:
     DesktopMonkey(DesktopSession& desktop, QProcess& program, unsigned long window, unsigned seed)
-        : desktop_(desktop), program_(program), window_(window), random_(seed)
+        : desktop_(desktop)
+        , program_(program)
+        , window_(window)
+        , random_(seed)
     {
     }
 
@@ -128,7 +130,7 @@ private:
             menuBarHeight_ = top < 0 ? 20 : top - client_.top();
         }
         const int top = client_.top() + menuBarHeight_;
-        client_.setTop(top);  // below the menu bar: File > Exit is left alone
+        client_.setTop(top); // below the menu bar: File > Exit is left alone
         titleBar_ = QPoint(outer.center().x(), outer.top() + desktop_.FrameExtents(window_).top() / 2);
         photo_ = QRect(QPoint(client_.left() + (outer.width() - PhotoSize.width()) / 2,
                               top + (outer.height() - PhotoSize.height()) / 2),
@@ -140,11 +142,11 @@ private:
     QPoint Target()
     {
         switch (Pick(6)) {
-        case 0: case 1: return PointIn(Circles[Pick(int(std::size(Circles)))].translated(photo_.topLeft()));
+        case 0:
+        case 1: return PointIn(Circles[Pick(int(std::size(Circles)))].translated(photo_.topLeft()));
         case 2: return PointIn(photo_);
         case 3: return PointIn(client_);
-        default:
-            return others_.isEmpty() ? PointIn(photo_) : PointIn(others_[Pick(int(others_.size()))]);
+        default: return others_.isEmpty() ? PointIn(photo_) : PointIn(others_[Pick(int(others_.size()))]);
         }
     }
 
@@ -153,9 +155,9 @@ private:
     void FindOtherWindows()
     {
         others_.clear();
-        const QString output = desktop_.Run(
-            "xdotool", {"search", "--onlyvisible", "--pid", QString::number(program_.processId()),
-                        "getwindowgeometry", "--shell", "%@"});
+        const QString output =
+            desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program_.processId()),
+                                     "getwindowgeometry", "--shell", "%@"});
         QMap<QString, int> fields;
         for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
             const QString name = line.section('=', 0, 0);
@@ -172,8 +174,8 @@ private:
     // too early; the keys never include them.
     QString Action()
     {
-        static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Tab", "shift+Tab",
-                                           "Up", "Down", "c", "a", "e", "b", "l", "p", "o", "t"};
+        static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Tab", "shift+Tab", "Up", "Down",
+                                           "c",     "a",     "e",      "b",      "l",   "p",         "o",  "t"};
         const int pick = Pick(40);
         if (pick < 12)
             return Move(Target());
@@ -235,8 +237,7 @@ private slots:
         desktop.Activate(window);
         const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
         desktop.Key("alt+f");
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));
         desktop.Key("e");
         QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
         output += desktop.ProgramOutput(program);

@@ -24,8 +24,7 @@ const QSize ProtocolClient(246, 118 + 58 + 51);
 const QRect ClockA(298, 113, 29, 19); // a circle of the clock group, board coordinates
 const QString ClockTitle = "CLKX1/CLKX4";
 
-struct Program
-{
+struct Program {
     QProcess* process = nullptr;
     unsigned long mainWindow = 0;
 };
@@ -41,8 +40,7 @@ Program StartProgram(DesktopSession& desktop)
     Program program;
     program.process = &desktop.Launch(SETTINGS_PROGRAM);
     const unsigned long window = desktop.FindWindow("Setup");
-    if (window && DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); })
-        && desktop.FindWindow(HelpTitle))
+    if (window && DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }) && desktop.FindWindow(HelpTitle))
         program.mainWindow = window;
     return program;
 }
@@ -78,9 +76,9 @@ bool ShowsSomething(const QImage& shot, const QRect& area, QRgb ground)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = shot.pixel(x, y);
-            const int difference = std::max({std::abs(qRed(pixel) - qRed(ground)),
-                                             std::abs(qGreen(pixel) - qGreen(ground)),
-                                             std::abs(qBlue(pixel) - qBlue(ground))});
+            const int difference =
+                std::max({std::abs(qRed(pixel) - qRed(ground)), std::abs(qGreen(pixel) - qGreen(ground)),
+                          std::abs(qBlue(pixel) - qBlue(ground))});
             if (difference > 24)
                 return true;
         }
@@ -236,8 +234,7 @@ private slots:
         for (int row = 0; row < 6; ++row) {
             const QRect checkArea(menuArea.left() + 4, menuArea.top() + row * rowHeight + 3, 16, rowHeight - 6);
             const QRgb ground = menuShot.pixel(menuArea.right() - 4, checkArea.center().y());
-            QVERIFY2(ShowsSomething(menuShot, checkArea, ground) == (row == 0),
-                     qPrintable(QString("row %1").arg(row)));
+            QVERIFY2(ShowsSomething(menuShot, checkArea, ground) == (row == 0), qPrintable(QString("row %1").arg(row)));
         }
         // The open menu holds the keyboard until it has gone.
         desktop.Key("Escape");

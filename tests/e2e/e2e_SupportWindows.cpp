@@ -63,14 +63,15 @@ private slots:
         QCOMPARE(desktop.ClientGeometry(help).size(), QSize(488, 221));
         QVERIFY(desktop.WindowState(help).contains("_NET_WM_STATE_ABOVE"));
         QVERIFY(desktop.WindowState(help).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-        QVERIFY(Stacking(desktop).indexOf(QString::number(help))
-                > Stacking(desktop).indexOf(QString::number(main)));
+        QVERIFY(Stacking(desktop).indexOf(QString::number(help)) > Stacking(desktop).indexOf(QString::number(main)));
         const QPoint helpCentre = desktop.OuterGeometry(help).center();
         const QPoint mainCentre = desktop.OuterGeometry(main).center();
         QVERIFY2((helpCentre - mainCentre).manhattanLength() <= 1,
                  qPrintable(QString("help window centred at %1,%2, main window at %3,%4")
-                                .arg(helpCentre.x()).arg(helpCentre.y())
-                                .arg(mainCentre.x()).arg(mainCentre.y())));
+                                .arg(helpCentre.x())
+                                .arg(helpCentre.y())
+                                .arg(mainCentre.x())
+                                .arg(mainCentre.y())));
 
         // The light grey text box shows on top, across most of the window.
         const QRect client = desktop.ClientGeometry(help);
@@ -102,8 +103,8 @@ private slots:
         desktop.MoveMouse(desktop.OuterGeometry(popup).center());
         desktop.MoveMouse(QPoint(1270, 1010));
         desktop.Screenshot("e2e-start-opens-first-popup");
-        QVERIFY(!DesktopSession::WaitFor(
-            [&] { return !desktop.WindowsOf(program->processId()).contains(popup); }, 1500));
+        QVERIFY(
+            !DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(popup); }, 1500));
     }
 
     void technicalSupportFromTheHelpMenu()
@@ -133,8 +134,8 @@ private slots:
         QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(tech); }));
         desktop.Activate(main);
         desktop.Key("alt+h");
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.WindowsOf(program->processId()).size() > windowsBefore; }));
+        QVERIFY(
+            DesktopSession::WaitFor([&] { return desktop.WindowsOf(program->processId()).size() > windowsBefore; }));
         desktop.Key("t");
         QVERIFY(DesktopSession::WaitFor([&] { return desktop.WindowsOf(program->processId()).contains(tech); }));
     }

@@ -69,8 +69,8 @@ private slots:
         QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
 
         const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY2(window != 0, qPrintable("no Setup window on the X display; the program said: " +
-                                         QString::fromLocal8Bit(program.readAll())));
+        QVERIFY2(window != 0, qPrintable("no Setup window on the X display; the program said: "
+                                         + QString::fromLocal8Bit(program.readAll())));
         QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
         const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
         QVERIFY(help != 0);
@@ -86,8 +86,10 @@ private slots:
         const QPoint place = ClockPanel.topLeft() + BoardOffset(desktop, window);
         QVERIFY2(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(popup).topLeft() == place; }, 5000),
                  qPrintable(QString("the popup stands at %1,%2, not at %3,%4")
-                                .arg(desktop.OuterGeometry(popup).x()).arg(desktop.OuterGeometry(popup).y())
-                                .arg(place.x()).arg(place.y())));
+                                .arg(desktop.OuterGeometry(popup).x())
+                                .arg(desktop.OuterGeometry(popup).y())
+                                .arg(place.x())
+                                .arg(place.y())));
         desktop.Screenshot("e2e-wayland-session-popup");
         const QRect client = desktop.ClientGeometry(window);
         desktop.MoveMouse(QPoint(client.left() + 20, client.bottom() - 20));

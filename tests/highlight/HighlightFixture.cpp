@@ -54,8 +54,8 @@ TRadioPanel* FixtureBoard::AddPanel(const QString& name, QRect place, int memoHe
     return panel;
 }
 
-TBoardHighlight* FixtureBoard::AddCircle(const QString& name, QRect place, const QString& title,
-                                         THighlightType kind, TRadioPanel* panel)
+TBoardHighlight* FixtureBoard::AddCircle(const QString& name, QRect place, const QString& title, THighlightType kind,
+                                         TRadioPanel* panel)
 {
     auto* circle = new TBoardHighlight(BoardImage1);
     circle->setObjectName(name);

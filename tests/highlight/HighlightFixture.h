@@ -26,8 +26,8 @@ public:
     // Shows the window and waits until every circle has been painted once.
     void ShowAndPaint();
 
-    TBoardHighlight* AddCircle(const QString& name, QRect place, const QString& title,
-                               THighlightType kind, TRadioPanel* panel);
+    TBoardHighlight* AddCircle(const QString& name, QRect place, const QString& title, THighlightType kind,
+                               TRadioPanel* panel);
     TRadioPanel* AddPanel(const QString& name, QRect place, int memoHeight, const QStringList& lines);
 
     QWidget* Client = nullptr;

@@ -76,8 +76,8 @@ private slots:
             << QList<int>{htCalibration, htOptions, htSettings} << true
             << QStringList{"&File", "&Settings", "&Calibration", "&Options", "&Help"};
         QTest::newRow("no help menu") << QList<int>{htSettings} << false << QStringList{"&File", "&Settings"};
-        QTest::newRow("no help menu, options first") << QList<int>{htOptions, htSettings} << false
-                                                     << QStringList{"&File", "&Settings", "&Options"};
+        QTest::newRow("no help menu, options first")
+            << QList<int>{htOptions, htSettings} << false << QStringList{"&File", "&Settings", "&Options"};
     }
 
     void kindMenuPlaces()
@@ -200,7 +200,8 @@ private slots:
         // Items that no circle made are passed over.
         KindMenu(board.MainMenu1, "&Settings")->addSeparator();
         // The circle that made an entry owns the window that the entry opens.
-        const QMap<QString, TBoardHighlight*> makers{{"&Alpha", board.AlphaA}, {"&Beta Two", board.Beta}, {"&Gamma", gamma}};
+        const QMap<QString, TBoardHighlight*> makers{
+            {"&Alpha", board.AlphaA}, {"&Beta Two", board.Beta}, {"&Gamma", gamma}};
         QAction* fromEntry = Entry(board.MainMenu1, "&Settings", from);
         QAction* toEntry = Entry(board.MainMenu1, "&Settings", to);
         TBoardHighlight* fromCircle = makers[from];

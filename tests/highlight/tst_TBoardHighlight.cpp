@@ -44,43 +44,43 @@ private slots:
         const QRgb old = qRgb(100, 50, 200);
         const QRgb odd = qRgb(98, 0, 97);
         // Inner disc, t = 0.08: 100 * 0.92 + 255 * 0.08 = 112.4.
-        QTest::newRow("inner disc, settings normal") << QSize(17, 17) << QPoint(8, 8) << old << Yellow << 0.5f
-                                                     << false << qRgb(112, 66, 184);
-        QTest::newRow("inner disc, settings lit") << QSize(17, 17) << QPoint(8, 8) << old << Yellow << 0.75f << false
-                                                  << qRgb(119, 75, 176);
+        QTest::newRow("inner disc, settings normal")
+            << QSize(17, 17) << QPoint(8, 8) << old << Yellow << 0.5f << false << qRgb(112, 66, 184);
+        QTest::newRow("inner disc, settings lit")
+            << QSize(17, 17) << QPoint(8, 8) << old << Yellow << 0.75f << false << qRgb(119, 75, 176);
         // The inner disc is never doubled by the white core: t = 0.16.
         QTest::newRow("inner disc, hot") << QSize(17, 17) << QPoint(8, 8) << old << Yellow << 1.0f << true
                                          << qRgb(125, 83, 168);
-        QTest::newRow("inner disc, options normal") << QSize(17, 17) << QPoint(8, 8) << old << Blue << 0.25f << false
-                                                    << qRgb(96, 48, 202);
+        QTest::newRow("inner disc, options normal")
+            << QSize(17, 17) << QPoint(8, 8) << old << Blue << 0.25f << false << qRgb(96, 48, 202);
         // Ring peak at u = -0.875, t = 0.5: red 176.5 -> 176, blue 48.5 -> 48
         // (halves to the even neighbour), green 127.5 -> 128.
-        QTest::newRow("ring peak, halves to even") << QSize(17, 17) << QPoint(1, 8) << odd << Yellow << 0.5f << false
-                                                   << qRgb(176, 128, 48);
+        QTest::newRow("ring peak, halves to even")
+            << QSize(17, 17) << QPoint(1, 8) << odd << Yellow << 0.5f << false << qRgb(176, 128, 48);
         // √d = 0.9375, h = 0.5, t = 0.25: blue 30 * 0.75 = 22.5 -> 22.
-        QTest::newRow("outer ring, halves to even") << QSize(33, 33) << QPoint(1, 16) << qRgb(10, 20, 30) << Yellow
-                                                    << 0.5f << false << qRgb(71, 79, 22);
+        QTest::newRow("outer ring, halves to even")
+            << QSize(33, 33) << QPoint(1, 16) << qRgb(10, 20, 30) << Yellow << 0.5f << false << qRgb(71, 79, 22);
         // Hot look at the peak: 2h = 2 > 1, the pixel turns white, h = 0.
         QTest::newRow("white core line") << QSize(17, 17) << QPoint(1, 8) << odd << Yellow << 1.0f << true
                                          << qRgb(255, 255, 255);
         // √d = 0.90625: h = 0.75, 2h = 1.5 > 1: white, then h = 0.5 towards
         // yellow; blue 127.5 -> 128.
-        QTest::newRow("white core blended") << QSize(65, 65) << QPoint(3, 32) << qRgb(10, 20, 30) << Yellow << 1.0f
-                                            << true << qRgb(255, 255, 128);
+        QTest::newRow("white core blended")
+            << QSize(65, 65) << QPoint(3, 32) << qRgb(10, 20, 30) << Yellow << 1.0f << true << qRgb(255, 255, 128);
         // √d = 0.9375: 2h = 1 is not above 1, so the full ring colour.
         QTest::newRow("hot ring edge") << QSize(33, 33) << QPoint(1, 16) << qRgb(10, 20, 30) << Yellow << 1.0f << true
                                        << qRgb(255, 255, 0);
         // A 17 x 9 rectangle gives an ellipse: (8, 1) has v = -0.75, u = 0,
         // d = 0.5625, inside the disc; (1, 4) lies on the ring's peak.
-        QTest::newRow("ellipse, inner disc") << QSize(17, 9) << QPoint(8, 1) << old << Yellow << 0.5f << false
-                                             << qRgb(112, 66, 184);
-        QTest::newRow("ellipse, ring peak") << QSize(17, 9) << QPoint(1, 4) << odd << Yellow << 0.5f << false
-                                            << qRgb(176, 128, 48);
+        QTest::newRow("ellipse, inner disc")
+            << QSize(17, 9) << QPoint(8, 1) << old << Yellow << 0.5f << false << qRgb(112, 66, 184);
+        QTest::newRow("ellipse, ring peak")
+            << QSize(17, 9) << QPoint(1, 4) << odd << Yellow << 0.5f << false << qRgb(176, 128, 48);
         // On the rim (d = 1) and in the corners nothing changes.
-        QTest::newRow("ellipse, top of the rim") << QSize(17, 9) << QPoint(8, 0) << old << Yellow << 1.0f << true
-                                                 << old;
-        QTest::newRow("ellipse, left of the rim") << QSize(17, 9) << QPoint(0, 4) << old << Yellow << 1.0f << true
-                                                  << old;
+        QTest::newRow("ellipse, top of the rim")
+            << QSize(17, 9) << QPoint(8, 0) << old << Yellow << 1.0f << true << old;
+        QTest::newRow("ellipse, left of the rim")
+            << QSize(17, 9) << QPoint(0, 4) << old << Yellow << 1.0f << true << old;
         QTest::newRow("top left corner") << QSize(17, 17) << QPoint(0, 0) << old << Yellow << 1.0f << true << old;
         QTest::newRow("bottom right corner") << QSize(17, 9) << QPoint(16, 8) << old << Yellow << 1.0f << true << old;
         QTest::newRow("near a corner") << QSize(33, 33) << QPoint(4, 4) << old << Yellow << 1.0f << true << old;

@@ -43,10 +43,7 @@ class PopupFormTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        MovePointer(QPoint(0, 0));
-    }
+    void cleanup() { MovePointer(QPoint(0, 0)); }
 
     // The window holds the panel at its top left, the text box below it and
     // the buttons and status strip along the bottom edge.
@@ -141,8 +138,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QSize, outer);
         FixtureBoard board;
-        TRadioPanel* own = panel.isValid() ? board.AddPanel("OwnPanel", QRect(QPoint(40, 40), panel), memoHeight, {})
-                                           : nullptr;
+        TRadioPanel* own =
+            panel.isValid() ? board.AddPanel("OwnPanel", QRect(QPoint(40, 40), panel), memoHeight, {}) : nullptr;
         TBoardHighlight* circle = board.AddCircle("Own", QRect(150, 100, 20, 20), "&Own", htSettings, own);
         board.ShowAndPaint();
         circle->MouseEnter(false);
@@ -199,8 +196,12 @@ private slots:
         board.ShowAndPaint();
         const QPoint offset = BoardOffset(board.BoardImage1);
         const QPoint inside(100, 100);
-        const QPoint wanted(beyond.x() < 0 ? screen.left() - 30 : beyond.x() > 0 ? screen.right() - 100 : inside.x(),
-                            beyond.y() < 0 ? screen.top() - 30 : beyond.y() > 0 ? screen.bottom() - 50 : inside.y());
+        const QPoint wanted(beyond.x() < 0   ? screen.left() - 30
+                            : beyond.x() > 0 ? screen.right() - 100
+                                             : inside.x(),
+                            beyond.y() < 0   ? screen.top() - 30
+                            : beyond.y() > 0 ? screen.bottom() - 50
+                                             : inside.y());
         board.BetaPanel->move(wanted - offset);
         board.Beta->MouseEnter(false);
         TPopupForm* popup = board.Beta->Popup();

@@ -17,8 +17,7 @@
 
 namespace {
 
-struct Command
-{
+struct Command {
     int status = -1;
     QString out;
 };
@@ -59,8 +58,7 @@ bool IsInstalled(const QString& name)
 }
 
 // Removes the package again however the test ends.
-struct Installation
-{
+struct Installation {
     QString name;
     ~Installation()
     {
@@ -94,7 +92,8 @@ private slots:
         const QString name = ControlField(package, "Package");
         QVERIFY(!name.isEmpty());
         const QString depends = ControlField(package, "Depends");
-        for (const char* runtime : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libjpeg62-turbo", "qt6-qpa-plugins"})
+        for (const char* runtime :
+             {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libjpeg62-turbo", "qt6-qpa-plugins"})
             QVERIFY2(depends.contains(runtime), qPrintable(depends));
         QVERIFY2(!depends.contains("-dev"), qPrintable(depends));
         QVERIFY(!ControlField(package, "Section").isEmpty());

@@ -6,8 +6,7 @@
 
 namespace {
 
-struct Run
-{
+struct Run {
     int status = -1;
     QString out;
     QString err;

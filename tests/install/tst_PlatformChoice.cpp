@@ -15,13 +15,19 @@ private slots:
         QTest::addColumn<QStringList>("variables");
         QTest::addColumn<QString>("platform");
 
-        QTest::newRow("Wayland session with XWayland") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "xcb";
-        QTest::newRow("Wayland display alone names the session") << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:1"} << "xcb";
-        QTest::newRow("session type alone names the session") << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:0"} << "xcb";
-        QTest::newRow("Wayland without an X display") << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << "";
+        QTest::newRow("Wayland session with XWayland")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "xcb";
+        QTest::newRow("Wayland display alone names the session")
+            << QStringList{"WAYLAND_DISPLAY=wayland-1", "DISPLAY=:1"} << "xcb";
+        QTest::newRow("session type alone names the session")
+            << QStringList{"XDG_SESSION_TYPE=Wayland", "DISPLAY=:0"} << "xcb";
+        QTest::newRow("Wayland without an X display")
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=wayland-0"} << "";
         QTest::newRow("empty X display") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY="} << "";
-        QTest::newRow("user chose Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"} << "";
-        QTest::newRow("user chose xcb") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=xcb"} << "";
+        QTest::newRow("user chose Wayland")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"} << "";
+        QTest::newRow("user chose xcb") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=xcb"}
+                                        << "";
         QTest::newRow("X session") << QStringList{"XDG_SESSION_TYPE=x11", "DISPLAY=:0"} << "";
         QTest::newRow("no display at all") << QStringList{} << "";
     }

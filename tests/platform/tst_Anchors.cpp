@@ -17,14 +17,11 @@ private slots:
 
         // Control at (20, 30) 40 x 10 in a 200 x 100 parent, which grows to 300 x 160.
         QTest::newRow("left top stays") << TAnchors(akLeft | akTop) << QRect(20, 30, 40, 10);
-        QTest::newRow("all four stretch") << TAnchors(akLeft | akTop | akRight | akBottom)
-                                          << QRect(20, 30, 140, 70);
-        QTest::newRow("right bottom keep their distances")
-            << TAnchors(akRight | akBottom) << QRect(120, 90, 40, 10);
+        QTest::newRow("all four stretch") << TAnchors(akLeft | akTop | akRight | akBottom) << QRect(20, 30, 140, 70);
+        QTest::newRow("right bottom keep their distances") << TAnchors(akRight | akBottom) << QRect(120, 90, 40, 10);
         // Centre (40, 35) at 1/5 and 35/100 of the parent: 60 and 56 after growing.
         QTest::newRow("no anchor keeps the centre's fraction") << TAnchors() << QRect(40, 51, 40, 10);
-        QTest::newRow("bottom only: centred horizontally")
-            << TAnchors(akBottom) << QRect(40, 90, 40, 10);
+        QTest::newRow("bottom only: centred horizontally") << TAnchors(akBottom) << QRect(40, 90, 40, 10);
     }
 
     void followsParentResize()

@@ -74,8 +74,7 @@ QByteArray SeedJpeg(const QString& name)
 // each of the three components and each AC coefficient, one first scan and
 // `refinements` refining scans: 1 + 189 x (1 + refinements) scans in all.
 // Returns libjpeg's code of a failure, 0 on success.
-int RunManyScanEncoder(int refinements, unsigned char** output, unsigned long* size,
-                       jpeg_scan_info* script)
+int RunManyScanEncoder(int refinements, unsigned char** output, unsigned long* size, jpeg_scan_info* script)
 {
     jpeg_compress_struct info;
     JpegErrorManager errors;
@@ -207,7 +206,7 @@ private slots:
         const qsizetype scan = ScanDataStart(good);
         QByteArray badMarker = good;
         badMarker[scan + 2] = '\xFF';
-        badMarker[scan + 3] = '\xC5';  // a frame marker in the middle of scan data
+        badMarker[scan + 3] = '\xC5'; // a frame marker in the middle of scan data
         QTest::newRow("cut inside the scans") << good.left(scan + 10) << int(JWRN_JPEG_EOF);
         // The scan data ends at the marker, before the marker itself is read.
         QTest::newRow("frame marker inside the scans") << badMarker << int(JWRN_HIT_MARKER);
@@ -263,8 +262,8 @@ private slots:
         QTest::newRow("progressive cut before its last scan, then the end marker")
             << progressive.left(progressive.lastIndexOf(sos)) + eoi << int(JERR_MISSING_DATA);
         // The second scan (the first AC scan) again: its coefficients are already there.
-        QTest::newRow("progressive scan repeated") << RepeatingScan(BlackWhiteJpeg(true), 1)
-                                                   << int(JWRN_BOGUS_PROGRESSION);
+        QTest::newRow("progressive scan repeated")
+            << RepeatingScan(BlackWhiteJpeg(true), 1) << int(JWRN_BOGUS_PROGRESSION);
         // A restart marker out of sequence: the data between two markers is lost.
         QByteArray restart = SeedJpeg("restart.jpg");
         const qsizetype rst1 = restart.indexOf(QByteArray("\xFF\xD1", 2));
@@ -375,9 +374,9 @@ private slots:
     // Every scan is a pass over the whole picture.
     void tooManyScansAreAJpegError()
     {
-        const TJpegGraphic enough(ManyScanJpeg(1));  // 379 scans
+        const TJpegGraphic enough(ManyScanJpeg(1)); // 379 scans
         QCOMPARE(enough.Image().pixelColor(8, 8), QColor(128, 128, 128));
-        const TJpegGraphic tooMany(ManyScanJpeg(2));  // 568 scans
+        const TJpegGraphic tooMany(ManyScanJpeg(2)); // 568 scans
         QCOMPARE(tooMany.Width(), 16);
         try {
             tooMany.Image();

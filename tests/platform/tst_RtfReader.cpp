@@ -46,9 +46,10 @@ QString PlainText(const QString& rtf)
     return document.toPlainText();
 }
 
-const QString Header = R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
-                       R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;}\viewkind4\uc1\pard\f0\fs32\cf0)"
-                       "\r\n";
+const QString Header =
+    R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
+    R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;}\viewkind4\uc1\pard\f0\fs32\cf0)"
+    "\r\n";
 
 const QColor Grey(64, 64, 64);
 const QColor Yellow(255, 255, 64);
@@ -64,14 +65,17 @@ private slots:
     void formattingOfTheHelpSubset()
     {
         QTextDocument document;
-        ReadRtf(Header + R"({\b Pelmora VX-2420}\par\par\fs24)" "\r\n"
-                         R"({\cf1\fs24\b Yellow circles} provide information.\par\par)" "\r\n"
-                         R"(the {\cf2 features} \emdash  and {\fs32\b Note:} done\par\par)" "\r\n}",
+        ReadRtf(Header
+                    + R"({\b Pelmora VX-2420}\par\par\fs24)"
+                      "\r\n"
+                      R"({\cf1\fs24\b Yellow circles} provide information.\par\par)"
+                      "\r\n"
+                      R"(the {\cf2 features} \emdash  and {\fs32\b Note:} done\par\par)"
+                      "\r\n}",
                 &document);
         const QList<QList<Run>> paragraphs = Paragraphs(document);
-        QCOMPARE(document.toPlainText(),
-                 QString("Pelmora VX-2420\n\nYellow circles provide information.\n\n"
-                         "the features \u2014 and Note: done\n\n"));
+        QCOMPARE(document.toPlainText(), QString("Pelmora VX-2420\n\nYellow circles provide information.\n\n"
+                                                 "the features \u2014 and Note: done\n\n"));
         QCOMPARE(paragraphs.size(), 7);
 
         const Run title = paragraphs[0].value(0);
@@ -191,8 +195,7 @@ private slots:
     void deepNestingKeepsFormattingOfTheDeepestTrackedGroup()
     {
         QTextDocument document;
-        ReadRtf(R"({\rtf1\b )" + QString(100000, '{') + "deep" + QString(100000, '}') + R"(\b0 after})",
-                &document);
+        ReadRtf(R"({\rtf1\b )" + QString(100000, '{') + "deep" + QString(100000, '}') + R"(\b0 after})", &document);
         const QList<Run> runs = Paragraphs(document).value(0);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs[0].text, QString("deep"));

@@ -28,7 +28,9 @@ struct Question {
 // that shows "Stop" while the calibration runs, and a control hidden by a round.
 struct CalibrationView {
     explicit CalibrationView(QWidget* parent, int items = 2)
-        : readings(new QComboBox(parent)), run(new QPushButton("Stop", parent)), hidden(new QLabel("hint", parent))
+        : readings(new QComboBox(parent))
+        , run(new QPushButton("Stop", parent))
+        , hidden(new QLabel("hint", parent))
     {
         for (int item = 0; item < items; ++item)
             readings->addItem("empty", item * 10);
@@ -49,7 +51,8 @@ class Calibration
 {
 public:
     Calibration()
-        : first(&window), second(&window)
+        : first(&window)
+        , second(&window)
     {
         window.show();
         supporter().CalibDisplays = {first.Display(), second.Display()};
@@ -161,8 +164,7 @@ private slots:
             QTest::mouseClick(view->run, Qt::LeftButton);
             QCOMPARE(view->stopClicks, 0);
         }
-        QCOMPARE(calibration.startSenders,
-                 QList<QObject*>({calibration.first.run, calibration.second.run}));
+        QCOMPARE(calibration.startSenders, QList<QObject*>({calibration.first.run, calibration.second.run}));
     }
 
     void retryResumesWithANewRound()

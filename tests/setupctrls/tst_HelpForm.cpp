@@ -97,8 +97,7 @@ private slots:
         help->show();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         // The text box fills the window between the heading and the button.
-        QCOMPARE(help->HelpRich->geometry(),
-                 QRect(0, 24, help->width(), help->height() - 138 + 73));
+        QCOMPARE(help->HelpRich->geometry(), QRect(0, 24, help->width(), help->height() - 138 + 73));
         QCOMPARE(help->StartButton->size(), QSize(173, 25));
         QCOMPARE(help->height() - help->StartButton->geometry().bottom() - 1, 8);
         QCOMPARE(help->HelpLabel->geometry().topLeft(), QPoint(0, 0));

@@ -86,7 +86,8 @@ private slots:
                 if (picture != Turned(upright, orientation))
                     QFAIL(qPrintable(variant.name + " is not turned exactly in " + OrientationNames[orientation]));
                 // Scaled by whole pixels without smoothing, so every pixel stays visible.
-                const QImage zoomed = picture.scaled(picture.size() * Zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                const QImage zoomed =
+                    picture.scaled(picture.size() * Zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
                 const QRect cell(LabelWidth + orientation * Cell, top, Cell, Cell);
                 QRect place = zoomed.rect();
                 place.moveCenter(cell.center());

@@ -52,7 +52,10 @@ QString Replaced(QString text, const QString& before, const QString& after)
     return text.replace(before, after);
 }
 
-QString NoCard(QObject*, std::int32_t) { return QString(); }
+QString NoCard(QObject*, std::int32_t)
+{
+    return QString();
+}
 
 } // namespace
 
@@ -88,16 +91,16 @@ private slots:
         QTest::addColumn<QString>("variation");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not a series") << "bSeries"
-            << Replaced(MainWindowHelp, "VX-2420 Series Settings", "VX-2420 Settings");
+                                      << Replaced(MainWindowHelp, "VX-2420 Series Settings", "VX-2420 Settings");
         QTest::newRow("single port") << "MultiPort" << Replaced(MainWindowHelp, MultiPortNote, "");
         QTest::newRow("card list") << "OnGetCardString"
-            << Replaced(MainWindowHelp, MultiPortNote, MultiPortNote + CardListParagraph);
-        QTest::newRow("card list, single port") << "MultiPort OnGetCardString"
-            << Replaced(MainWindowHelp, MultiPortNote, CardListParagraph);
+                                   << Replaced(MainWindowHelp, MultiPortNote, MultiPortNote + CardListParagraph);
+        QTest::newRow("card list, single port")
+            << "MultiPort OnGetCardString" << Replaced(MainWindowHelp, MultiPortNote, CardListParagraph);
         QTest::newRow("no company name") << "CompanyName"
-            << Replaced(MainWindowHelp, "{\\b Pelmora VX-2420", "{\\b  VX-2420");
-        QTest::newRow("second card name, empty") << "UseCardNameB"
-            << Replaced(MainWindowHelp, "Pelmora VX-2420 Series", "Pelmora  Series");
+                                         << Replaced(MainWindowHelp, "{\\b Pelmora VX-2420", "{\\b  VX-2420");
+        QTest::newRow("second card name, empty")
+            << "UseCardNameB" << Replaced(MainWindowHelp, "Pelmora VX-2420 Series", "Pelmora  Series");
     }
 
     void helpDocumentVariations()
@@ -271,7 +274,8 @@ private slots:
         // refuses every timer on it.
         QString error;
         bool running = true;
-        QTest::ignoreMessage(QtWarningMsg, "QObject::startTimer: Timers can only be used with threads started with QThread");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "QObject::startTimer: Timers can only be used with threads started with QThread");
         std::thread thread([&] {
             TSetupSupporter supporter(nullptr);
             try {

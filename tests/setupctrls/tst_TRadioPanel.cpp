@@ -141,11 +141,9 @@ private slots:
             << true << "100" << QList<int>{0} << "100" << QStringList{"RadioChange A", "Click A"};
         QTest::newRow("open jumper while none is closed")
             << true << "000" << QList<int>{1} << "010" << QStringList{"Click B"};
-        QTest::newRow("first, then first again")
-            << true << "010" << QList<int>{0, 0} << "100"
-            << QStringList{"RadioChange A", "Click A", "RadioChange A", "Click A"};
-        QTest::newRow("radio group off")
-            << false << "100" << QList<int>{1} << "110" << QStringList{"Click B"};
+        QTest::newRow("first, then first again") << true << "010" << QList<int>{0, 0} << "100"
+                                                 << QStringList{"RadioChange A", "Click A", "RadioChange A", "Click A"};
+        QTest::newRow("radio group off") << false << "100" << QList<int>{1} << "110" << QStringList{"Click B"};
     }
 
     void clicksOnTheRadioGroup()

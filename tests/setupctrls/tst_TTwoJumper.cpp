@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(picture, Turned(DefaultPicture(false), orientation));
         const QRect firstHalf(0, 0, size.width(), size.height() / 2);
         QCOMPARE(BoundsOf(picture, Yellow, orientation == otDown ? QRect(0, 0, 17, 18) : firstHalf), firstPin);
-        QCOMPARE(BoundsOf(picture, Yellow, orientation == otDown ? QRect(17, 0, 17, 18)
-                                                                 : firstHalf.translated(0, size.height() / 2)),
+        QCOMPARE(BoundsOf(picture, Yellow,
+                          orientation == otDown ? QRect(17, 0, 17, 18) : firstHalf.translated(0, size.height() / 2)),
                  secondPin);
     }
 
@@ -259,9 +259,9 @@ private slots:
     {
         QFETCH(QString, parent);
         QFETCH(bool, fromPanel);
-        QWidget* panel = parent == "TRadioPanel" ? new TRadioPanel(host)
-            : parent == "TDerivedPanel"          ? new TDerivedPanel(host)
-                                                 : new QWidget(host);
+        QWidget* panel = parent == "TRadioPanel"     ? new TRadioPanel(host)
+                         : parent == "TDerivedPanel" ? new TDerivedPanel(host)
+                                                     : new QWidget(host);
         if (auto* radioPanel = qobject_cast<TRadioPanel*>(panel))
             radioPanel->SetColor(clAqua);
         panel->setStyleSheet("background: red");
