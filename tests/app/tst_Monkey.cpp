@@ -10,9 +10,6 @@
 // step.) Timers of the program run in real time, so a replay takes the same
 // actions but may meet a timer at another step.
 
-// Route QTest's mouse events through the window, as real input arrives.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "ErrorReport.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"

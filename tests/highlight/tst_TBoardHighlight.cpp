@@ -1,6 +1,3 @@
-// Route QTest's mouse events through the window, as real input arrives.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "HighlightFixture.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"

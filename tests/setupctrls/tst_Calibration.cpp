@@ -25,15 +25,20 @@ struct Question {
 };
 
 // A calibration view: a reading box with one item per channel, a run button
-// that shows "Stop" while the calibration runs, and a control hidden by a round.
+// that shows "Stop" while the calibration runs, and a control hidden by a round;
+// side by side in a row of their own, so that a click finds the control under it.
 struct CalibrationView {
-    explicit CalibrationView(QWidget* parent, int items = 2)
+    CalibrationView(QWidget* parent, int row, int items = 2)
         : readings(new QComboBox(parent))
         , run(new QPushButton("Stop", parent))
         , hidden(new QLabel("hint", parent))
     {
         for (int item = 0; item < items; ++item)
             readings->addItem("empty", item * 10);
+        const int top = 10 + row * 40;
+        readings->setGeometry(10, top, 100, 30);
+        run->setGeometry(120, top, 80, 30);
+        hidden->setGeometry(210, top, 80, 30);
         QObject::connect(run, &QAbstractButton::clicked, run, [this] { ++stopClicks; });
     }
 
@@ -51,8 +56,8 @@ class Calibration
 {
 public:
     Calibration()
-        : first(&window)
-        , second(&window)
+        : first(&window, 0)
+        , second(&window, 1)
     {
         window.show();
         supporter().CalibDisplays = {first.Display(), second.Display()};
