@@ -145,10 +145,10 @@ void TMainForm::PlaceRestored()
     if (geometry() == client)
         return;
     --placingAttempts_;
-    // The size is the client's and the position the frame's: neither
-    // depends on what Qt last learnt about the frame.
-    resize(client.size());
-    move(outer.topLeft());
+    // Placed by its client area, worked out with the window manager's own
+    // frame: Qt's frame-inclusive move would use what Qt last learnt about
+    // the frame, which may still be nothing.
+    setGeometry(client);
     restoreSettling_.start();
 }
 
