@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libjpeg62-turbo-dev libxcb1-dev libx11-dev
+  libjpeg62-turbo-dev libxcb1-dev libx11-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox icewm xdotool x11-utils imagemagick
   dpkg-dev file desktop-file-utils appstream weston qt6-wayland
