@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -27,6 +28,13 @@ void TPicture::LoadFromData(const QByteArray& data)
 
 void TPicture::LoadFromFile(const QString& fileName)
 {
+    // A picture built into the program is read where it lies, not copied.
+    if (fileName.startsWith(u':')) {
+        const QResource resource(fileName);
+        if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return LoadFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open the picture " + fileName.toStdString() + ": "

@@ -41,23 +41,13 @@ private:
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
 {
+    setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
     setCurrentIndex(-1);
+    setItemDelegate(new ItemHeightDelegate(this, itemDelegate()));
     connect(this, &QComboBox::activated, this, &TComboBox::UserChanged);
-}
-
-void TComboBox::showEvent(QShowEvent* event)
-{
-    // The text field and the drop-down list are made when the box is first
-    // shown: a program builds boxes on panels that may never be shown, and
-    // they cost more than the rest of such a panel.
-    if (!isEditable()) {
-        setEditable(true);
-        setCompleter(nullptr);
-        setItemDelegate(new ItemHeightDelegate(this, itemDelegate()));
-        connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextEdited);
-    }
-    QComboBox::showEvent(event);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextEdited);
 }
 
 void TComboBox::SetItemIndex(int index)

@@ -5,10 +5,9 @@
 #include <QComboBox>
 
 // A drop-down combo box with an editable text field, as the selector boxes of
-// the explanation panels use it; the field and the drop-down list are made at
-// the box's first show. `OnChange` fires only on the user's doing: choosing an
-// item from the list or editing the text. Setting the index from code never
-// fires it.
+// the explanation panels use it. `OnChange` fires only on the user's doing:
+// choosing an item from the list or editing the text. Setting the index from
+// code never fires it.
 class TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -31,9 +30,6 @@ public:
     void SetItems(const QStringList& items);
 
     TNotifyEvent OnChange;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void UserChanged();
