@@ -28,7 +28,8 @@ void TPicture::LoadFromData(const QByteArray& data)
 
 void TPicture::LoadFromFile(const QString& fileName)
 {
-    // A picture built into the program is read where it lies, not copied.
+    // A picture built into the program is read where it lies, not copied:
+    // the program's own resources stay in memory as long as it runs.
     if (fileName.startsWith(u':')) {
         const QResource resource(fileName);
         if (resource.isValid() && resource.data() && resource.compressionAlgorithm() == QResource::NoCompression)

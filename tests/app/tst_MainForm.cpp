@@ -1,4 +1,3 @@
-#include "Picture.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
 #include "TMainForm.h"
@@ -9,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -157,28 +155,6 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form.isVisible());
         QVERIFY(tool.isVisible());
-    }
-
-    // The photographs built into the program are read where they lie; they
-    // must read as the same bytes from a file do.
-    void builtInPhotographsReadAsFromAFile()
-    {
-        for (const QString name : {":/CardPhotograph.jpg", ":/CardPhotograph@2x.jpg"}) {
-            QFile builtIn(name);
-            QVERIFY(builtIn.open(QIODevice::ReadOnly));
-            QTemporaryFile copy;
-            QVERIFY(copy.open());
-            copy.write(builtIn.readAll());
-            copy.close();
-            TPicture fromProgram;
-            TPicture fromFile;
-            fromProgram.LoadFromFile(name);
-            fromFile.LoadFromFile(copy.fileName());
-            QVERIFY(!fromProgram.Graphic()->Image().isNull());
-            QCOMPARE(fromProgram.Graphic()->Image(), fromFile.Graphic()->Image());
-        }
-        TPicture missing;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, missing.LoadFromFile(":/NoSuchPhotograph.jpg"));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cstdlib>
@@ -410,6 +411,28 @@ private slots:
         QCOMPARE(picture.Graphic(), nullptr);
         QCOMPARE(copy.Width(), 64);
         QCOMPARE(changes, 2);
+    }
+
+    // The photographs built into the program are read where they lie; they
+    // must read as the same bytes from a file do.
+    void builtInPhotographsReadAsFromAFile()
+    {
+        for (const QString name : {":/CardPhotograph.jpg", ":/CardPhotograph@2x.jpg"}) {
+            QFile builtIn(name);
+            QVERIFY(builtIn.open(QIODevice::ReadOnly));
+            QTemporaryFile copy;
+            QVERIFY(copy.open());
+            copy.write(builtIn.readAll());
+            copy.close();
+            TPicture fromProgram;
+            TPicture fromFile;
+            fromProgram.LoadFromFile(name);
+            fromFile.LoadFromFile(copy.fileName());
+            QVERIFY(!fromProgram.Graphic()->Image().isNull());
+            QCOMPARE(fromProgram.Graphic()->Image(), fromFile.Graphic()->Image());
+        }
+        TPicture missing;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, missing.LoadFromFile(":/NoSuchPhotograph.jpg"));
     }
 };
 
