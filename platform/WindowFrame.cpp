@@ -6,7 +6,11 @@
 #include <QWindow>
 
 #ifdef SETUP_HAVE_XCB
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHash>
+#include <QPointer>
 
 #include <poll.h>
 
@@ -129,6 +133,70 @@ std::optional<QMargins> WindowManagerFrame(QWidget* window)
                     qRound(device->bottom() / ratio));
 }
 
+// Sees the window manager's changes of _NET_FRAME_EXTENTS among the events
+// Qt receives: Qt notes them for itself but tells the widgets nothing.
+class FrameChangeFilter : public QAbstractNativeEventFilter
+{
+public:
+    static FrameChangeFilter& Instance(xcb_connection_t* connection)
+    {
+        static FrameChangeFilter* const filter = [connection] {
+            auto* created = new FrameChangeFilter(Xcb::Atom(connection, "_NET_FRAME_EXTENTS"));
+            QCoreApplication::instance()->installNativeEventFilter(created);
+            return created;
+        }();
+        return *filter;
+    }
+
+    void Add(xcb_window_t window, QObject* receiver, std::function<void()> changed)
+    {
+        watches_.insert(receiver, Watch{window, receiver, std::move(changed)});
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->atom != extents_)
+            return false;
+        // Copies: a handler may add or end watches.
+        QList<Watch> due;
+        for (auto watch = watches_.begin(); watch != watches_.end();) {
+            if (!watch->alive) {
+                watch = watches_.erase(watch);
+                continue;
+            }
+            if (watch->window == change->window)
+                due << *watch;
+            ++watch;
+        }
+        for (const Watch& watch : due) {
+            if (watch.alive)
+                watch.changed();
+        }
+        return false;
+    }
+
+private:
+    struct Watch {
+        xcb_window_t window;
+        QPointer<QObject> alive;
+        std::function<void()> changed;
+    };
+
+    explicit FrameChangeFilter(xcb_atom_t extents)
+        : extents_(extents)
+    {
+    }
+
+    xcb_atom_t extents_;
+    QHash<QObject*, Watch> watches_;
+};
+
 } // namespace
 #endif
 
@@ -145,4 +213,20 @@ QMargins WindowFrame(QWidget* window)
 QRect OuterGeometry(QWidget* window)
 {
     return window->geometry().marginsAdded(WindowFrame(window));
+}
+
+void WatchWindowFrame(QWidget* window, QObject* receiver, std::function<void()> changed)
+{
+#ifdef SETUP_HAVE_XCB
+    xcb_connection_t* connection = Xcb::QtConnection();
+    if (!connection)
+        return;
+    // Qt asks for its windows' property changes itself.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    FrameChangeFilter::Instance(connection).Add(id, receiver, std::move(changed));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(receiver);
+    Q_UNUSED(changed);
+#endif
 }

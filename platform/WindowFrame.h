@@ -13,6 +13,9 @@
 #include <QMargins>
 #include <QRect>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 // Creates the native window of `window` if it has none yet.
@@ -20,3 +23,9 @@ QMargins WindowFrame(QWidget* window);
 
 // The window's outer rectangle on the screen: its client area with the frame.
 QRect OuterGeometry(QWidget* window);
+
+// Calls `changed` whenever the window manager changes the frame of `window`
+// (on X11; elsewhere Qt tells of no such change), as long as `receiver`
+// lives. A receiver watches one window at a time: a new call replaces its
+// earlier watch.
+void WatchWindowFrame(QWidget* window, QObject* receiver, std::function<void()> changed);

@@ -1,8 +1,10 @@
 #include "TBoardImage.h"
 
 #include "AccessibleControls.h"
+#include "BeforeWindowPaint.h"
 #include "ClassName.h"
 #include "TBoardHighlight.h"
+#include "WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +28,13 @@ TBoardImage::TBoardImage(QWidget* parent)
     autoSize_ = true;
     // Tab reaches the image; a click leaves the focus where it is.
     setFocusPolicy(Qt::TabFocus);
+    // The image takes its centred place before its window paints: a move
+    // while painting would leave part of the picture unpainted.
+    PrepareBeforeWindowPaints(this, [this](WindowChange Change) {
+        if (Change == WindowChange::Geometry)
+            FWindowFrame = WindowFrame(window());
+        PlaceForPaint();
+    });
 }
 
 void TBoardImage::SetScale(bool value)
@@ -154,51 +163,29 @@ QPoint TBoardImage::CentredPosition() const
 {
     // The window's outer size counts (frame, caption and menu bar included),
     // even though the parent may be the window's central widget.
-    const QSize outer = window()->frameGeometry().size();
+    const QSize outer = window()->size().grownBy(FWindowFrame);
     return QPoint((outer.width() - width()) / 2, (outer.height() - height()) / 2);
 }
 
-void TBoardImage::CenterInWindow()
-{
-    move(CentredPosition());
-}
-
-void TBoardImage::PlaceForPaint()
+bool TBoardImage::PlaceForPaint()
 {
     if (!homeRecorded_) {
         homeLeft_ = x();
         homeTop_ = y();
         homeRecorded_ = true;
     }
-    if (centerOnForm_ && parentWidget() && pos() != CentredPosition())
-        CenterInWindow();
-}
-
-void TBoardImage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Qt drops the repaint that a move in the middle of painting the window
-    // asks for, so the image takes its place just before its window paints.
-    QWidget* top = window();
-    if (top == this)
-        return;
-    top->installEventFilter(this);
-    if (QWindow* handle = top->windowHandle())
-        handle->installEventFilter(this);
-}
-
-bool TBoardImage::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool ours = watched == window() || watched == window()->windowHandle();
-    if (ours && isVisible() && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose))
-        PlaceForPaint();
-    return QWidget::eventFilter(watched, event);
+    if (!centerOnForm_ || !parentWidget() || pos() == CentredPosition())
+        return false;
+    move(CentredPosition());
+    return true;
 }
 
 void TBoardImage::paintEvent(QPaintEvent*)
 {
-    // Painting without its window (grab(), render()) gets here unplaced.
-    PlaceForPaint();
+    // Painting without its window (grab(), render()) may find the image
+    // unplaced; the window then paints it whole at its new place next.
+    if (PlaceForPaint())
+        update();
 
     const qreal ratio = devicePixelRatioF();
     const TJpegGraphic* graphic = GraphicFor(ratio);

@@ -111,8 +111,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The keyboard walks the groups: arrows, Tab and Shift+Tab to the next or
     // previous one with wrap-around, Home and End to the first and last;
@@ -127,8 +125,8 @@ private:
     QSize PictureSize() const;
     QPoint CentredPosition() const;
     // Records the home position at the first paint and centres the image in
-    // its window at every paint.
-    void PlaceForPaint();
+    // its window at every paint; true when the image moved.
+    bool PlaceForPaint();
     // Also run at every resize, so that a control grown beyond its picture
     // never leaves the uncovered part unpainted.
     void UpdateOpaqueMark();
@@ -136,7 +134,6 @@ private:
     // The graphic that suits a screen of `ratio` device pixels per pixel, or
     // nullptr when the picture is empty.
     TJpegGraphic* GraphicFor(qreal ratio) const;
-    void CenterInWindow();
     // The group one step away from the focused one; the first one when the
     // focus was on none.
     TBoardHighlight* GroupAfter(int Step) const;
@@ -160,6 +157,9 @@ private:
     bool homeRecorded_ = false;
     int homeLeft_ = 0;
     int homeTop_ = 0;
+    // The frame the window manager put around the window, as learnt at the
+    // window's last change of size, frame or exposure.
+    QMargins FWindowFrame;
     QPointer<TBoardHighlight> FFocusedGroup;
     // The mark shows once the keyboard has been used on the image: a window
     // activated by the pointer gives the image the focus without it.

@@ -1,6 +1,7 @@
 #include "TCustomJumper.h"
 
 #include "AccessibleControls.h"
+#include "BeforeWindowPaint.h"
 #include "ClassName.h"
 #include "Clicks.h"
 #include "FocusFrame.h"
@@ -44,6 +45,9 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
     // pointer leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     InstallAccessibleControls();
+    // A turn across axes exchanges width and height before the paint that
+    // shows it: a control resized while painting is drawn clipped.
+    PrepareBeforeWindowPaints(this, [this](WindowChange) { ApplyPendingSwap(); });
 }
 
 void TCustomJumper::SetBaseColor(TColor Value)
@@ -122,6 +126,7 @@ void TCustomJumper::paintEvent(QPaintEvent*)
     ComposeLayout();
     Turn(FLayout, FOrientation, FDisplay);
     FDisplay.setDevicePixelRatio(devicePixelRatioF());
+    // Painting without the window (grab(), render()) may find the turn pending.
     ApplyPendingSwap();
     QPainter painter(this);
     painter.drawImage(0, 0, FDisplay);

@@ -1,5 +1,7 @@
 #include "DesktopFixture.h"
 
+#include "CardFixture.h"
+
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -265,19 +267,16 @@ int ClientAreaTop(const QImage& shot, const QRect& client)
 
 namespace {
 
-const QSize PhotoSize(600, 451);
-const QPoint BoardHome(164, 123);
-
 QPoint CentredBoard(const QRect& outer)
 {
-    return QPoint((outer.width() - PhotoSize.width()) / 2, (outer.height() - PhotoSize.height()) / 2);
+    return QPoint((outer.width() - Card::PhotoSize.width()) / 2, (outer.height() - Card::PhotoSize.height()) / 2);
 }
 
 } // namespace
 
 QPoint BoardOffset(DesktopSession& desktop, unsigned long mainWindow)
 {
-    return CentredBoard(desktop.OuterGeometry(mainWindow)) - BoardHome;
+    return CentredBoard(desktop.OuterGeometry(mainWindow)) - Card::BoardHome;
 }
 
 QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow)
@@ -287,4 +286,32 @@ QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow)
     if (top < 0)
         return QPoint(-1, -1);
     return QPoint(client.left(), top) + CentredBoard(desktop.OuterGeometry(mainWindow));
+}
+
+SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
+{
+    desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 10, desktop.ScreenSize().height() - 10));
+    SetupProgram program;
+    program.process = &desktop.Launch(SETTINGS_PROGRAM);
+    const unsigned long window = desktop.FindWindow("Setup");
+    if (!window || !DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }))
+        return program;
+    program.helpWindow = desktop.FindWindow(HelpTitle);
+    if (!program.helpWindow)
+        return program;
+    if (help == HelpWindow::Close) {
+        desktop.Activate(program.helpWindow);
+        if (!DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == program.helpWindow; }))
+            return program;
+        desktop.Key("alt+F4");
+        if (!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, program.helpWindow); }))
+            return program;
+    }
+    program.mainWindow = window;
+    return program;
+}
+
+bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window)
+{
+    return desktop.WindowsOf(program.process->processId()).contains(window);
 }

@@ -101,3 +101,23 @@ int ClientAreaTop(const QImage& shot, const QRect& client);
 // screen; (-1, -1) when the client area is not found in a screenshot.
 QPoint BoardOffset(DesktopSession& desktop, unsigned long mainWindow);
 QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow);
+
+// The caption of the help window that the program shows shortly after its start.
+inline const QString HelpTitle = "Instructions for Settings utility";
+
+// The Setup program started on a desktop as a user meets it: the pointer
+// rests in a corner, away from the circles of the centred photograph (whose
+// popups would open by themselves), the main window is maximised and the
+// help window has shown itself.
+struct SetupProgram {
+    QProcess* process = nullptr;
+    unsigned long mainWindow = 0; // 0 when the program did not come up so
+    unsigned long helpWindow = 0;
+};
+enum class HelpWindow { Keep, Close };
+// Starts the program; with HelpWindow::Close the help window is closed from
+// the keyboard once it has the focus (so that the key cannot reach the main
+// window).
+SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
+// Whether `window` of the program is shown.
+bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString HelpTitle = "Instructions for Settings utility";
 const QString ProtocolTitle = "Communication Protocol";
 // The protocol panel's place and size in the definition, and the client
 // size of its popup window: the panel, its 58-pixel text box and 51 pixels

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString HelpTitle = "Instructions for Settings utility";
-
 // The share of the pixels of `area` in `shot` that have exactly `colour`.
 double Share(const QImage& shot, const QRect& area, QRgb colour)
 {

@@ -69,6 +69,19 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+PaintWatcher::PaintWatcher(QWidget* widget, std::function<void()> painted)
+    : painted_(std::move(painted))
+{
+    widget->installEventFilter(this);
+}
+
+bool PaintWatcher::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted_();
+    return false;
+}
+
 bool Repaints(QWidget* widget, const std::function<void()>& change)
 {
     // A witness in the window's corner is repainted after the change. Its

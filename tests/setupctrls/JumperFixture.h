@@ -55,6 +55,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Calls `painted` at each paint event `widget` receives, before it paints.
+class PaintWatcher : public QObject
+{
+public:
+    PaintWatcher(QWidget* widget, std::function<void()> painted);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> painted_;
+};
+
 // Runs `change` on `widget`, which must be painted and shown in a window with
 // its bottom-right pixel free, and tells whether the change made it repaint.
 bool Repaints(QWidget* widget, const std::function<void()>& change);

@@ -1,10 +1,12 @@
 #include "ErrorReport.h"
 #include "JpegEncoder.h"
+#include "JumperFixture.h"
 #include "TBoardImage.h"
 
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -51,16 +53,21 @@ struct Host {
     }
 };
 
-// Counts the paint events of a widget.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
+// The pixels of the halves picture that the window's screen does not show at
+// the image's place.
+int PictureMismatchesOnScreen(Host& host)
+{
+    const QImage shown = host.window.screen()->grabWindow(host.window.winId()).toImage();
+    const QPoint origin = host.image->mapTo(&host.window, QPoint());
+    int mismatches = 0;
+    for (int y = 0; y < PhotoSize.height(); ++y) {
+        for (int x = 0; x < PhotoSize.width(); ++x) {
+            const QColor want = x < PhotoSize.width() / 2 ? Qt::black : Qt::white;
+            mismatches += shown.pixelColor(origin + QPoint(x, y)) != want;
+        }
     }
-};
+    return mismatches;
+}
 
 } // namespace
 
@@ -177,6 +184,33 @@ private slots:
         };
         QTRY_COMPARE(onScreen(QPoint(599, 450)), QColor(Qt::white));
         QCOMPARE(onScreen(QPoint(0, 0)), QColor(Qt::black));
+    }
+
+    // However the window changes its size, every paint finds the image at its
+    // centred place, and the window's screen shows the whole picture there:
+    // an image moved while painting would be left partly unpainted.
+    void staysWholeOnTheScreenThroughWindowChanges()
+    {
+        Host host(QSize(1032, 776));
+        QList<QPoint> paintedAt;
+        PaintWatcher watcher(host.image, [&] { paintedAt << host.image->pos(); });
+        QVERIFY(host.Show());
+        for (const QSize size : {QSize(831, 645), QSize(1280, 1000), QSize(831, 645), QSize(900, 700), QSize(700, 560),
+                                 QSize(1280, 1000)}) {
+            paintedAt.clear();
+            // Resized from the platform's side, as the window manager resizes
+            // it: Qt paints right after the resize event.
+            host.window.windowHandle()->resize(size);
+            const QPoint centred((size.width() - 600) / 2, (size.height() - 451) / 2);
+            // A window of another size is painted anew.
+            QTRY_VERIFY(!paintedAt.isEmpty());
+            QCOMPARE(host.image->pos(), centred);
+            QTRY_COMPARE(PictureMismatchesOnScreen(host), 0);
+            for (const QPoint place : paintedAt)
+                QCOMPARE(place, centred);
+        }
+        QCOMPARE(host.image->HomeLeft(), 164);
+        QCOMPARE(host.image->HomeTop(), 123);
     }
 
     void centresOnTheOuterWindowEvenInsideAChild()
@@ -304,19 +338,18 @@ private slots:
         QFETCH(bool, current);
         Host host(QSize(800, 600));
         QVERIFY(host.Show());
-        PaintCounter counter;
-        host.image->installEventFilter(&counter);
+        PaintCounter counter(host.image);
         QTRY_VERIFY(host.image->HomeRecorded());
         QCoreApplication::processEvents();
-        counter.paints = 0;
+        counter.Count = 0;
 
         host.image->setProperty(property, current);
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 0);
+        QCOMPARE(counter.Count, 0);
 
         host.image->setProperty(property, !current);
         QCOMPARE(host.image->property(property).toBool(), !current);
-        QTRY_VERIFY(counter.paints > 0);
+        QTRY_VERIFY(counter.Count > 0);
     }
 
     void mouseClicksDoNotMoveIt()

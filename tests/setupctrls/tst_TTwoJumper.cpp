@@ -180,6 +180,28 @@ private slots:
         QCOMPARE(Picture(jumper), Turned(DefaultPicture(false), otDown));
     }
 
+    // The turn takes the new size before the paint that shows it, never
+    // while painting, so the window's screen shows the whole turned picture.
+    void turnAcrossAxesIsPaintedAtTheNewSize()
+    {
+        TTwoJumper* jumper = AddJumper(QPoint(10, 10));
+        ShowHost();
+        QTRY_VERIFY(!jumper->DisplayPicture().isNull());
+        QList<QSize> paintedSizes;
+        PaintWatcher watcher(jumper, [&] { paintedSizes << jumper->size(); });
+
+        jumper->SetOrientation(otLeft);
+        const QImage turned = Turned(DefaultPicture(false), otLeft);
+        const auto onScreen = [&] {
+            const QImage shown = host->screen()->grabWindow(host->winId()).toImage();
+            return shown.copy(QRect(QPoint(10, 10), turned.size())).convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(onScreen(), turned);
+        QVERIFY(!paintedSizes.isEmpty());
+        for (const QSize size : paintedSizes)
+            QCOMPARE(size, QSize(18, 34));
+    }
+
     void turnWithinAnAxisKeepsTheSize()
     {
         TTwoJumper* jumper = AddJumper(QPoint(10, 10));

@@ -1,0 +1,70 @@
+#pragma once
+// What the real-desktop tests know of the Setup program's card: the
+// photograph, where the definition puts the board image, its circles and a
+// few of its panels, and how to find them on a screenshot.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace Card {
+
+inline const QSize PhotoSize(600, 451);
+// The board image's place in the main window's client area before it
+// centres itself; the popups move with it from there.
+inline const QPoint BoardHome(164, 123);
+
+// The fourteen circles, in the photograph's pixels, in the definition's order.
+// clang-format off
+inline const QRect CommProtA(108, 164, 37, 53);
+inline const QRect RTSA(466, 93, 26, 18);
+inline const QRect EchoA(466, 111, 26, 12);
+inline const QRect Bias1(160, 74, 21, 14);
+inline const QRect Bias4(157, 245, 25, 19);
+inline const QRect ClockA(298, 113, 29, 19);
+inline const QRect ClockB(295, 173, 29, 21);
+inline const QRect TermA(160, 87, 21, 14);
+inline const QList<QRect> Circles = {CommProtA,          {108, 234, 37, 54}, RTSA,               {466, 123, 26, 18},
+                                     EchoA,              {466, 140, 26, 12}, Bias1,              {150, 175, 21, 12},
+                                     {161, 120, 23, 16}, Bias4,              ClockA,             ClockB,
+                                     TermA,              {150, 188, 21, 12}};
+// clang-format on
+
+// Panels of the definition, in the main window's client coordinates: a
+// group's popup stands at its panel's place moved by the board image's offset.
+inline const QRect EchoPanel(512, 3, 225, 92);
+inline const QRect ComProtPanel(12, 40, 246, 118);
+inline const QRect RTSPanel(268, 3, 234, 91);
+inline const QRect BiasPanel(13, 187, 244, 100);
+inline const QRect ClockPanel(391, 488, 204, 68);
+inline const QRect TermPanel(16, 393, 221, 63);
+
+// A group as a user meets it: a circle to point at, the caption of its
+// popup and the panel that places the popup.
+struct Group {
+    QString title;
+    QRect circle;
+    QRect panel;
+};
+inline const Group Protocol{"Communication Protocol", CommProtA, ComProtPanel};
+inline const Group AutoRts{"Auto RTS", RTSA, RTSPanel};
+inline const Group Echo{"Echo", EchoA, EchoPanel};
+inline const Group Bias{"Bias", Bias1, BiasPanel};
+inline const Group Clock{"CLKX1/CLKX4", ClockA, ClockPanel};
+inline const Group Termination{"Port Termination", TermA, TermPanel};
+
+// The card photograph as the program decodes it.
+QImage Photograph();
+
+// The pixels of the photograph that `shot` does not show exactly at
+// `origin`, leaving out the circles (which tint what lies beneath them) and
+// the areas `covers` of other windows standing over it.
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers = {});
+
+// The pixels of `circle` that `shot` does not show in the circle's normal
+// look (the photograph beneath it, lightly tinted yellow) at `origin`.
+int NormalLookMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QRect& circle);
+
+} // namespace Card
