@@ -3,13 +3,17 @@
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "FontConfiguration.h"
+#include "PlanCommand.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = HandleCommandLine(argc, argv))
+    std::optional<TPlanRequest> plan;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, plan))
         return *status;
+    if (plan)
+        return WritePlanFromCommandLine(*plan, argc, argv);
     ChoosePlatform();
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     ReportingApplication application(argc, argv);

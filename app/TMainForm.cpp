@@ -37,7 +37,9 @@ TMainForm::TMainForm(QWidget* parent)
 
     CreateMenus();
     LoadCardDefinition(*this);
+    BindPlanReading();
     CreateSupporter();
+    CreatePlanMenus();
     OnActivate = [this](QObject* Sender) { FormActivate(Sender); };
     // Until a window manager has framed the window, the frame counts as nothing.
     setGeometry(RestoredFrame());

@@ -6,12 +6,14 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
 class TBoardHighlight;
 class TBoardImage;
+class TJumperPlan;
 class TComboBox;
 class TRadioPanel;
 class TSetupSupporter;
@@ -67,6 +69,13 @@ public:
     TNotifyEvent OnActivate;
 
     void Exit2Click(QObject* Sender);
+    // The jumper plan, from the File menu; the About box, from the Help menu.
+    void PrintPlanClick(QObject* Sender);
+    void SavePlanAsClick(QObject* Sender);
+    void CopyPlanClick(QObject* Sender);
+    void AboutClick(QObject* Sender);
+    // The jumper plan of what the window shows now.
+    std::unique_ptr<TJumperPlan> MakePlan() const;
     void FormActivate(QObject* Sender);
     void Howtousethisprogram1Click(QObject* Sender);
     void TechnicalSupport1Click(QObject* Sender);
@@ -106,9 +115,16 @@ private:
     void UseWindowFont();
     void CreateMenus();
     void CreateSupporter();
+    void CreatePlanMenus();
+    // Asks for a file and saves the plan there; `Filter` is offered first.
+    void SavePlanAs(const QString& Filter);
     QRect RestoredFrame() const;
     void PlaceRestored();
     void CheckRestoredPlace();
+
+    // A protocol jumper as the panel's first entry makes it, in `Parent`.
+    static TThreeJumper* MakeProtocolJumper(int Index, QWidget* Parent);
+    void BindPlanReading();
 
     // The selector item that each group's jumpers show now.
     int ProtocolIndex() const;
@@ -118,6 +134,8 @@ private:
     int ClockIndex() const;
     int TermIndex() const;
 
+    // The folder the plan was last saved in, for this run.
+    QString planFolder_;
     bool restoredPlaced_ = false;
     int placingAttempts_ = 0;
     QTimer restoreSettling_;

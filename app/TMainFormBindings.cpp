@@ -136,16 +136,22 @@ void TMainForm::Term3JumperClick(QObject*)
 // Panel handlers: the selector shows what the jumpers show, so that coming
 // back into a panel neither contradicts the drawing nor forgets a choice.
 
+TThreeJumper* TMainForm::MakeProtocolJumper(int Index, QWidget* Parent)
+{
+    auto* jumper = new TThreeJumper(Parent);
+    jumper->move(180, 20 + 18 * Index);
+    jumper->SetJumperState(jsRight);
+    jumper->Tag = Index;
+    return jumper;
+}
+
 void TMainForm::ComProtPanelEnter(QObject*)
 {
     for (int i = 0; i < int(ProtocolJumpers.size()); ++i) {
         if (ProtocolJumpers[i])
             continue;
-        auto* jumper = new TThreeJumper(ComProtPanel);
-        jumper->move(180, 20 + 18 * i);
-        jumper->SetJumperState(jsRight);
+        TThreeJumper* jumper = MakeProtocolJumper(i, ComProtPanel);
         jumper->OnClick = [this](QObject* sender) { JumperClick(sender); };
-        jumper->Tag = i;
         jumper->show();
         ProtocolJumpers[i] = jumper;
     }
@@ -171,4 +177,24 @@ void TMainForm::ClockPanelEnter(QObject*)
 void TMainForm::TermPanelEnter(QObject*)
 {
     TermBox->SetItemIndex(TermIndex());
+}
+
+// What a jumper plan reads: the selector item each group's jumpers show, the
+// same answer the panels' enter handlers give, and the protocol jumpers that
+// the first entry of their panel makes.
+
+void TMainForm::BindPlanReading()
+{
+    ComProtPanel->ShownSetting = [this] { return ProtocolIndex(); };
+    RTSPanel->ShownSetting = [this] { return AutoIndex(); };
+    EchoPanel->ShownSetting = [this] { return EchoIndex(); };
+    BiasPanel->ShownSetting = [this] { return BiasIndex(); };
+    ClockPanel->ShownSetting = [this] { return ClockIndex(); };
+    TermPanel->ShownSetting = [this] { return TermIndex(); };
+    ComProtPanel->FirstEntryJumpers = [this](QWidget* Holder) {
+        QList<TCustomJumper*> jumpers;
+        for (int i = 0; i < int(ProtocolJumpers.size()); ++i)
+            jumpers << MakeProtocolJumper(i, Holder);
+        return jumpers;
+    };
 }

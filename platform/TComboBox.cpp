@@ -75,6 +75,12 @@ void TComboBox::TextEdited(const QString& text)
     UserChanged();
 }
 
+void TComboBox::ChooseItem(int index)
+{
+    SetItemIndex(index);
+    UserChanged();
+}
+
 void TComboBox::UserChanged()
 {
     if (OnChange)

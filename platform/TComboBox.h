@@ -26,6 +26,9 @@ public:
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int Value) { FItemHeight = Value; }
 
+    // Chooses item `index` as the user does from the list: OnChange fires.
+    void ChooseItem(int index);
+
     // Replaces the items; none is selected afterwards.
     void SetItems(const QStringList& items);
 

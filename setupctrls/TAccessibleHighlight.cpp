@@ -3,18 +3,6 @@
 #include "TBoardHighlight.h"
 #include "TPopupForm.h"
 
-namespace {
-
-// The port letter a circle's name ends in ("CommProtA"), or none.
-QChar PortLetter(const TBoardHighlight* circle)
-{
-    const QString name = circle->objectName();
-    const QChar last = name.isEmpty() ? QChar() : name.back().toUpper();
-    return last == 'A' || last == 'B' ? last : QChar();
-}
-
-} // namespace
-
 TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* Circle)
     : QAccessibleWidget(Circle, QAccessible::Button)
 {
@@ -36,25 +24,13 @@ bool TAccessibleHighlight::Pinned() const
     return popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
 }
 
-QString TAccessibleHighlight::PlaceInGroup() const
-{
-    const QList<TBoardHighlight*> members = Circle()->Group();
-    if (members.size() < 2)
-        return {};
-    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull() && !PortLetter(members[1]).isNull()
-                          && PortLetter(members[0]) != PortLetter(members[1]);
-    if (portPair)
-        return QString("port ") + PortLetter(Circle());
-    return QString::number(members.indexOf(Circle()) + 1) + " of " + QString::number(members.size());
-}
-
 QString TAccessibleHighlight::text(QAccessible::Text Kind) const
 {
     if (!widget()->accessibleName().isEmpty())
         return QAccessibleWidget::text(Kind);
     switch (Kind) {
     case QAccessible::Name: {
-        const QString place = PlaceInGroup();
+        const QString place = Circle()->PlaceInGroup();
         return Circle()->CaptionText() + (place.isEmpty() ? "" : ", " + place);
     }
     case QAccessible::Description: {

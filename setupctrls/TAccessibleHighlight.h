@@ -26,6 +26,4 @@ private:
     // The group's popup window, wherever the group keeps it; null when none.
     TPopupForm* Popup() const;
     bool Pinned() const;
-    // "port A", "2 of 4", or empty for a circle alone in its group.
-    QString PlaceInGroup() const;
 };

@@ -114,6 +114,13 @@ public:
     // The members of the group in child order, this circle included; empty
     // when the parent is not a board image.
     QList<TBoardHighlight*> Group() const;
+    // Which of its group's blocks on the card the circle marks: "port A" or
+    // "port B" for a pair of circles named after the card's ports, "2 of 4"
+    // in larger groups; empty for a circle alone.
+    QString PlaceInGroup() const;
+    // Rings the ellipse inscribed in `picture` in the circle's colour, at the
+    // strength of its hot look.
+    void TintRing(QImage& picture) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -104,10 +104,36 @@ void TCustomJumper::ComposeLayout()
     const bool vertical = IsVertical(FOrientation);
     const QSize size = vertical ? QSize(height(), width()) : QSize(width(), height());
     TJumperCanvas canvas(FLayout, size, devicePixelRatioF());
-    const TRadioPanel* panel = RadioPanel();
-    const QRgb background = ColorToRgb(panel ? panel->Color() : clBtnFace);
-    canvas.Rectangle({0, 0, size.width(), size.height()}, background, background);
+    canvas.Rectangle({0, 0, size.width(), size.height()}, Background(), Background());
     DrawBody(canvas);
+}
+
+QRgb TCustomJumper::Background() const
+{
+    const TRadioPanel* panel = RadioPanel();
+    return ColorToRgb(panel ? panel->Color() : clBtnFace);
+}
+
+void TCustomJumper::DrawOnPaper(QPainter& painter) const
+{
+    const QSize upright = IsVertical(FOrientation) ? QSize(height(), width()) : size();
+    const int w = upright.width();
+    const int h = upright.height();
+    // The quarter turns that the screen's pixel copy makes.
+    QTransform turn;
+    switch (FOrientation) {
+    case otUp: break;
+    case otDown: turn.translate(w, h).rotate(180); break;
+    case otLeft: turn.translate(0, w).rotate(-90); break;
+    case otRight: turn.translate(h, 0).rotate(90); break;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(turn, true);
+    TJumperCanvas canvas(painter, upright);
+    canvas.Rectangle({0, 0, w, h}, Background(), Background());
+    DrawBody(canvas);
+    painter.restore();
 }
 
 void TCustomJumper::ApplyPendingSwap()

@@ -46,6 +46,11 @@ public:
     // The picture as last painted, turned as it is shown, in device pixels.
     const QImage& DisplayPicture() const { return FDisplay; }
 
+    // Draws the jumper as the screen shows it (turned, on its background) with
+    // `painter`, its top left at the painter's origin, in the jumper's own
+    // pixels: as outlines and fills, for paper.
+    void DrawOnPaper(QPainter& painter) const;
+
     // A click that does not come from the pointer (the Space key, assistive
     // technology): it takes the click's path, and a disabled jumper refuses it.
     void Press();
@@ -83,6 +88,8 @@ protected:
 
 private:
     void ComposeLayout();
+    // The colour around the jumper's shapes: its radio panel's.
+    QRgb Background() const;
     void ApplyPendingSwap();
     // The focus frame is drawn.
     bool ShowsFocus() const;

@@ -12,10 +12,14 @@ TRadioPanel::TRadioPanel(QWidget* parent)
     SetBevelOuter(bvNone);
     resize(194, 100);
     setVisible(false);
-    WatchFocusEntry(this, [this] {
-        if (OnEnter)
-            OnEnter(this);
-    });
+    WatchFocusEntry(this, [this] { Enter(); });
+}
+
+void TRadioPanel::Enter()
+{
+    FEnteredOnce = true;
+    if (OnEnter)
+        OnEnter(this);
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors Value)

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QStringList>
 
+class TCustomJumper;
 class TTwoJumper;
 
 // Fired by RadioClick with the clicked jumper as Sender.
@@ -53,6 +54,12 @@ public:
     bool InPopup() const { return FInPopup; }
     void SetInPopup(bool Value) { FInPopup = Value; }
 
+    // The focus moved into the panel from outside it: fires OnEnter.
+    void Enter();
+    // Whether the panel has been entered at all: until then the group shows
+    // what the definition gives it.
+    bool EnteredOnce() const { return FEnteredOnce; }
+
     // Closes `Jumper` and opens every other two-pin jumper directly on the
     // panel; fires OnRadioChange when that changed any of them.
     void RadioClick(TTwoJumper* Jumper);
@@ -65,6 +72,13 @@ public:
     // when its window is merely activated again.
     TNotifyEvent OnEnter;
 
+    // What a jumper plan reads of the group, assigned by the panel's owner:
+    // the item of the panel's selector that its jumpers show now, and, for a
+    // panel whose first entry makes jumpers, those jumpers made in `Holder`
+    // (a widget never shown) as that entry would make them.
+    std::function<int()> ShownSetting;
+    std::function<QList<TCustomJumper*>(QWidget* Holder)> FirstEntryJumpers;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -76,4 +90,5 @@ private:
     TBevelCut FBevelOuter = bvNone;
     TColor FColor = clBtnFace;
     bool FInPopup = false;
+    bool FEnteredOnce = false;
 };

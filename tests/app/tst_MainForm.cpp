@@ -54,7 +54,7 @@ private slots:
         QStringList help;
         for (QAction* action : form.Help1->actions())
             help << action->text();
-        QCOMPARE(help, QStringList({"H&ow to use this program", "&Technical Support"}));
+        QCOMPARE(help, QStringList({"H&ow to use this program", "&Technical Support", "&About"}));
         QCOMPARE(form.Exit2->text(), QString("&Exit"));
     }
 

@@ -37,7 +37,8 @@ private slots:
         QStringList file;
         for (QAction* action : form.File1->actions())
             file << action->text();
-        QCOMPARE(file, QStringList({"&Exit"}));
+        QCOMPARE(file,
+                 QStringList({"&Print Jumper Plan...", "Save Jumper Plan &As...", "&Copy Jumper Plan", "", "&Exit"}));
         QVERIFY(!form.SetSup->PCIForm());
 
         // Coming back to the window does not set it up again.

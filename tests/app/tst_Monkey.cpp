@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <deque>
@@ -81,6 +82,14 @@ public:
         : form_(form)
         , random_(seed)
     {
+        // A dialog that a menu entry or a shortcut opens (the About box, the
+        // file dialog, the print preview) holds its own event loop; it is
+        // put away at once, as a user presses Escape.
+        dialogCloser_.callOnTimeout([] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        dialogCloser_.start(10);
     }
 
     // Takes one random step; returns its description.
@@ -350,6 +359,7 @@ private:
 
     TMainForm& form_;
     std::mt19937 random_;
+    QTimer dialogCloser_;
 };
 
 // The invariants a user relies on; the failures found, empty when all hold.

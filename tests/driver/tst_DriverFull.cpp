@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(cards.asked, indices);
         QCOMPARE(cards.ListText(), list);
         QCOMPARE(cards.Title(), title);
-        QCOMPARE(cards.FileCaptions(), QStringList({"Display VX-2420 Cards Installed", "&Exit"}));
+        QCOMPARE(cards.FileCaptions(), QStringList({"Display VX-2420 Cards Installed", "&Print Jumper Plan...",
+                                                    "Save Jumper Plan &As...", "&Copy Jumper Plan", "", "&Exit"}));
         QCOMPARE(cards.form.File1->actions().value(0)->objectName(), QString("DisplayPCI"));
         QVERIFY(cards.form.SetSup->HelpDocument().contains(
             R"(To see a list of VX-2420 cards installed, click "Display VX-2420 Cards Installed" under the File menu.)"));

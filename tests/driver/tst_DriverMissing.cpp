@@ -29,7 +29,8 @@ private slots:
         QVERIFY(cards.form.SetSup->PCIForm()->isVisible());
         QCOMPARE(cards.ListText(), QString("No Card Found"));
         QCOMPARE(cards.Title(), QString("No VX-2420 Series Card Found"));
-        QCOMPARE(cards.FileCaptions(), QStringList({"Display VX-2420 Cards Installed", "&Exit"}));
+        QCOMPARE(cards.FileCaptions(), QStringList({"Display VX-2420 Cards Installed", "&Print Jumper Plan...",
+                                                    "Save Jumper Plan &As...", "&Copy Jumper Plan", "", "&Exit"}));
     }
 };
 

@@ -1,0 +1,83 @@
+#include "PlanCommand.h"
+
+#include "ErrorReport.h"
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+#include "TComboBox.h"
+#include "TJumperPlan.h"
+#include "TMainForm.h"
+#include "TPlanFile.h"
+#include "TRadioPanel.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+void Complain(const QString& Text)
+{
+    std::fputs(("Settings: " + Text + "\n").toLocal8Bit().constData(), stderr);
+}
+
+QStringList ItemsOf(const QComboBox* Selector)
+{
+    QStringList items;
+    for (int i = 0; i < Selector->count(); ++i)
+        items << Selector->itemText(i);
+    return items;
+}
+
+// Chooses `Setting` in the selector of the group titled `Group`, as the
+// user does in its popup: the panel is entered first, then the item chosen.
+// False, with the reason said, when there is no such group or setting.
+bool Choose(TMainForm& Form, const QString& Group, const QString& Setting)
+{
+    QStringList titles;
+    for (const TBoardHighlight* circle : Form.BoardImage1->Groups()) {
+        TRadioPanel* panel = circle->RadioPanel();
+        auto* selector = panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        if (!selector)
+            continue;
+        titles << circle->CaptionText();
+        if (circle->CaptionText().compare(Group, Qt::CaseInsensitive) != 0)
+            continue;
+        const int item = ItemsOf(selector).indexOf(QRegularExpression(
+            "^" + QRegularExpression::escape(Setting) + "$", QRegularExpression::CaseInsensitiveOption));
+        if (item < 0) {
+            Complain("'" + Setting + "' is no setting of " + circle->CaptionText() + "; its settings are: "
+                     + ItemsOf(selector).join(", "));
+            return false;
+        }
+        panel->Enter();
+        selector->ChooseItem(item);
+        return true;
+    }
+    Complain("there is no jumper group '" + Group + "'; the groups are: " + titles.join(", "));
+    return false;
+}
+
+} // namespace
+
+int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[])
+{
+    const std::optional<TPlanFormat> format = PlanFormatOf(Request.FileName);
+    if (!format) {
+        Complain("the plan's file name must end in .pdf, .png or .txt: " + Request.FileName);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ReportingApplication application(argc, argv);
+    TMainForm form;
+    for (const auto& [group, setting] : Request.Settings) {
+        if (!Choose(form, group, setting))
+            return 2;
+    }
+    QString error;
+    if (!WritePlanFile(*form.MakePlan(), Request.FileName, *format, &error)) {
+        Complain("cannot write " + QDir::toNativeSeparators(Request.FileName) + ": " + error);
+        return 1;
+    }
+    return 0;
+}

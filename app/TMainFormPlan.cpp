@@ -1,0 +1,139 @@
+// The jumper plan of the main window: what the user chose, to print, to save
+// as a PDF, a picture or a text, and to copy for an e-mail; and the program's
+// About box.
+
+#include "TMainForm.h"
+
+#include "TBoardImage.h"
+#include "TJumperPlan.h"
+#include "TPlanDocument.h"
+#include "TPlanFile.h"
+#include "TSetupSupporter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString PdfFilter = "PDF document (*.pdf)";
+const QString PngFilter = "PNG picture (*.png)";
+const QString TextFilter = "Plain text (*.txt)";
+
+TPlanFormat FormatOfFilter(const QString& Filter)
+{
+    if (Filter == PngFilter)
+        return TPlanFormat::Png;
+    if (Filter == TextFilter)
+        return TPlanFormat::Text;
+    return TPlanFormat::Pdf;
+}
+
+} // namespace
+
+void TMainForm::CreatePlanMenus()
+{
+    // Before "&Exit", which stays the last entry of the File menu.
+    QAction* print = new QAction("&Print Jumper Plan...", File1);
+    print->setObjectName("PrintPlan1");
+    print->setShortcut(QKeySequence::Print);
+    QAction* save = new QAction("Save Jumper Plan &As...", File1);
+    save->setObjectName("SavePlanAs1");
+    QAction* copy = new QAction("&Copy Jumper Plan", File1);
+    copy->setObjectName("CopyPlan1");
+    File1->insertActions(Exit2, {print, save, copy});
+    File1->insertSeparator(Exit2);
+    connect(print, &QAction::triggered, this, [this, print] { PrintPlanClick(print); });
+    connect(save, &QAction::triggered, this, [this, save] { SavePlanAsClick(save); });
+    connect(copy, &QAction::triggered, this, [this, copy] { CopyPlanClick(copy); });
+
+    QAction* about = Help1->addAction("&About");
+    about->setObjectName("About1");
+    connect(about, &QAction::triggered, this, [this, about] { AboutClick(about); });
+    planFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (planFolder_.isEmpty() || !QDir(planFolder_).exists())
+        planFolder_ = QDir::homePath();
+}
+
+std::unique_ptr<TJumperPlan> TMainForm::MakePlan() const
+{
+    return std::make_unique<TJumperPlan>(BoardImage1, TJumperPlan::THeading{SetSup->CompanyName(), SetSup->CardNameA(),
+                                                                            "Setup " SETUP_VERSION,
+                                                                            QDateTime::currentDateTime()});
+}
+
+void TMainForm::PrintPlanClick(QObject*)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const auto answer = QMessageBox::question(
+            this, "Print Jumper Plan", "No printer is installed. Save the jumper plan as a PDF document instead?");
+        if (answer == QMessageBox::Yes)
+            SavePlanAs(PdfFilter);
+        return;
+    }
+    const std::unique_ptr<TJumperPlan> plan = MakePlan();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(plan->Title());
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle("Print Jumper Plan");
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&plan](QPrinter* target) { TPlanDocument(*plan).Print(*target); });
+    preview.exec();
+}
+
+void TMainForm::SavePlanAsClick(QObject*)
+{
+    SavePlanAs(PdfFilter);
+}
+
+void TMainForm::SavePlanAs(const QString& Filter)
+{
+    QString chosenFilter = Filter;
+    QString fileName = QFileDialog::getSaveFileName(this, "Save Jumper Plan As", planFolder_ + "/jumper-plan.pdf",
+                                                    QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"),
+                                                    &chosenFilter);
+    if (fileName.isEmpty())
+        return;
+    planFolder_ = QFileInfo(fileName).absolutePath();
+    // The name's extension decides; a name without one takes the filter's.
+    std::optional<TPlanFormat> format = PlanFormatOf(fileName);
+    if (!format) {
+        format = FormatOfFilter(chosenFilter);
+        fileName += PlanExtension(*format);
+    }
+    QString error;
+    if (!WritePlanFile(*MakePlan(), fileName, *format, &error))
+        QMessageBox::warning(this, "Save Jumper Plan As",
+                             "The jumper plan could not be saved as " + QDir::toNativeSeparators(fileName) + ":\n"
+                                 + error);
+}
+
+void TMainForm::CopyPlanClick(QObject*)
+{
+    const std::unique_ptr<TJumperPlan> plan = MakePlan();
+    auto* data = new QMimeData;
+    data->setText(plan->Text());
+    data->setImageData(TPlanDocument(*plan).Picture(2));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TMainForm::AboutClick(QObject*)
+{
+    QMessageBox::about(this, "About Setup",
+                       "<p><b>Setup " SETUP_VERSION "</b><br>Jumper settings for the " + SetSup->CompanyName() + " "
+                           + SetSup->CardNameA()
+                           + " serial card.</p>"
+                             "<p>Provided free of charge with the card, without warranty.</p>"
+                             "<p>Built with Qt "
+                           + QString(qVersion()) + " (LGPL-3.0).</p><p><a href=\"" SETUP_HOMEPAGE_URL
+                           "\">" SETUP_HOMEPAGE_URL "</a></p>");
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A jumper plan: the present setting of every jumper group on a board image,
+// in the order of the groups' menu entries, to take to the card. It is read
+// from the live controls, so it says what the popups show; a group whose
+// panel has not been entered yet is read as its first entry will show it.
+// Reading creates, opens, focuses and changes nothing on the screen: jumpers
+// that a first entry would make are made in a holder of the plan's own that
+// is never shown.
+
+#include <QDateTime>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+class TBoardHighlight;
+class TBoardImage;
+class TCustomJumper;
+class TRadioPanel;
+
+// A label beside the jumpers, in its panel's coordinates.
+struct TPlanLabel {
+    QString Text;
+    QRect Place;
+};
+
+struct TPlanGroup {
+    int Number = 0;        // 1 up, in menu order
+    QString Title;         // without "&"
+    QString Setting;       // the selector's item that the jumpers show
+    bool Default = false;  // the panel was never entered: the definition's setting
+    QStringList Blocks;    // where the group's circles are on the card: "port A", "1 of 4"
+    QList<const TBoardHighlight*> Circles;
+    // The jumpers as drawn (places in the panel's coordinates), the labels
+    // beside them and the rectangle that holds both.
+    QList<const TCustomJumper*> Jumpers;
+    QList<TPlanLabel> Labels;
+    QRect Area;
+    // What to do at the card, a line for each enabled jumper (jumpers of one
+    // row of alike jumpers share a line): "AUTO: cap on".
+    QStringList Steps;
+};
+
+class TJumperPlan
+{
+public:
+    struct THeading {
+        QString Maker;
+        QString Card;
+        QString Program; // name and version
+        QDateTime Made;
+    };
+
+    TJumperPlan(const TBoardImage* Board, THeading Heading);
+    ~TJumperPlan();
+    TJumperPlan(const TJumperPlan&) = delete;
+    TJumperPlan& operator=(const TJumperPlan&) = delete;
+
+    const TBoardImage* Board() const { return FBoard; }
+    const THeading& Heading() const { return FHeading; }
+    const QList<TPlanGroup>& Groups() const { return FGroups; }
+
+    // "Jumper plan for the Pelmora VX-2420".
+    QString Title() const;
+    // "Setup 1.0, 2026-12-16 14:05".
+    QString Subtitle() const;
+    // The setting as the plan states it: "RS-232", or "RS-422/485 (not yet
+    // chosen: default)".
+    static QString SettingText(const TPlanGroup& Group);
+    // A table for an e-mail: the heading, then a row for each step.
+    QString Text() const;
+
+private:
+    TPlanGroup ReadGroup(const TBoardHighlight* Circle, int Number);
+    QList<const TCustomJumper*> JumpersOf(TRadioPanel* Panel);
+
+    const TBoardImage* FBoard;
+    THeading FHeading;
+    // Parent of the jumpers a first entry would make; never shown.
+    std::unique_ptr<QWidget> FHolder;
+    QList<TPlanGroup> FGroups;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A jumper plan on paper, in a PDF or in one picture: the heading, an
+// overview of the card with each group's circles ringed and numbered, then a
+// block for each group with its setting, where it is on the card, its
+// jumpers drawn as the panel draws them and what to do with them. Text and
+// jumpers are drawn as text and shapes, so they stay sharp and searchable.
+
+#include <QImage>
+
+class QPagedPaintDevice;
+class QPainter;
+class TJumperPlan;
+struct TPlanGroup;
+
+class TPlanDocument
+{
+public:
+    explicit TPlanDocument(const TJumperPlan& Plan);
+
+    // The card photograph with each group's circles ringed in the circles'
+    // colour and numbered as the plan numbers the groups, at `Ratio` device
+    // pixels per pixel (drawn from the larger photograph where there is one).
+    QImage Overview(qreal Ratio) const;
+
+    // The plan on pages; a page ends only between groups.
+    void Print(QPagedPaintDevice& Device) const;
+
+    // The overview and the plan in one picture of `Ratio` device pixels per pixel.
+    QImage Picture(qreal Ratio) const;
+
+    // The width of the plan's layout, in its pixels.
+    static constexpr int LayoutWidth = 640;
+
+private:
+    qreal HeadingHeight() const;
+    qreal GroupHeight(const TPlanGroup& Group) const;
+    qreal PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const;
+    void PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal Top) const;
+    void PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const;
+
+    const TJumperPlan& FPlan;
+};

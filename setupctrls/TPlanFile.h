@@ -1,0 +1,22 @@
+#pragma once
+// A jumper plan written to a file, in the format its name asks for: a PDF
+// document (".pdf"), a picture (".png") or a plain text table (".txt"). The
+// file is written whole or not at all: a failure leaves no half-written file
+// and keeps any file that was there.
+
+#include <QString>
+
+#include <optional>
+
+class TJumperPlan;
+
+enum class TPlanFormat { Pdf, Png, Text };
+
+// The format a file name's extension names (letter case ignored), or none.
+std::optional<TPlanFormat> PlanFormatOf(const QString& FileName);
+// The extension of a format, with its dot.
+QString PlanExtension(TPlanFormat Format);
+
+// Writes `Plan` to `FileName` in `Format`; on failure returns false and puts
+// the operating system's reason in `Error`.
+bool WritePlanFile(const TJumperPlan& Plan, const QString& FileName, TPlanFormat Format, QString* Error);
