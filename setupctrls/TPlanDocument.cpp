@@ -86,7 +86,7 @@ qreal TPlanDocument::HeadingHeight() const
     return Margin + TitleHeight + LineHeight + GroupGap + FPlan.Board()->Picture()->Height() + GroupGap;
 }
 
-qreal TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const
+void TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const
 {
     qreal y = Top + Margin;
     Painter.setPen(Qt::black);
@@ -100,7 +100,6 @@ qreal TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) con
     y += LineHeight + GroupGap;
     const QSizeF photograph(FPlan.Board()->Picture()->Width(), FPlan.Board()->Picture()->Height());
     Painter.drawImage(QRectF(QPointF(Margin, y), photograph), Overview(Ratio));
-    return Top + HeadingHeight();
 }
 
 qreal TPlanDocument::GroupHeight(const TPlanGroup& Group) const
@@ -123,7 +122,7 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
                      "On the card: " + Group.Blocks.join(", "));
     y += LineHeight;
     if (!Group.Area.isEmpty()) {
-        PaintJumpers(Painter, Group, QPointF(Margin, y + 3));
+        PaintJumpers(Painter, Group, JumpersAt(Top));
         y += Group.Area.height() + 2 * AreaPadding + 6;
     }
     Painter.setPen(Qt::black);
@@ -132,6 +131,11 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
         Painter.drawText(QRectF(Margin + 12, y, width - 12, LineHeight), Qt::AlignLeft | Qt::AlignVCenter, step);
         y += LineHeight;
     }
+}
+
+QPointF TPlanDocument::JumpersAt(qreal Top)
+{
+    return QPointF(Margin, Top + 2 * LineHeight + 4 + 3);
 }
 
 void TPlanDocument::PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const
@@ -151,20 +155,46 @@ void TPlanDocument::PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPo
         Painter.drawText(QRectF(label.Place).translated(origin), Qt::AlignLeft | Qt::AlignVCenter, label.Text);
 }
 
+QList<std::pair<int, qreal>> TPlanDocument::GroupPlaces(qreal PageHeight) const
+{
+    QList<std::pair<int, qreal>> places;
+    int page = 0;
+    qreal y = HeadingHeight();
+    for (const TPlanGroup& group : FPlan.Groups()) {
+        if (y + GroupHeight(group) > PageHeight - Margin) {
+            ++page;
+            y = Margin;
+        }
+        places.append({page, y});
+        y += GroupHeight(group);
+    }
+    return places;
+}
+
+TPlanDocument::TPlace TPlanDocument::PlaceOf(const TCustomJumper* Jumper, qreal PageHeight) const
+{
+    const QList<std::pair<int, qreal>> places = GroupPlaces(PageHeight);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const TPlanGroup& group = FPlan.Groups()[i];
+        if (!group.Jumpers.contains(Jumper))
+            continue;
+        const QPointF areaAt = JumpersAt(places[i].second) + QPointF(AreaPadding, AreaPadding);
+        return {places[i].first, QRectF(areaAt + Jumper->pos() - group.Area.topLeft(), Jumper->size())};
+    }
+    return {};
+}
+
 void TPlanDocument::Print(QPagedPaintDevice& Device) const
 {
     QPainter painter(&Device);
     const qreal scale = painter.viewport().width() / qreal(LayoutWidth);
     painter.scale(scale, scale);
-    const qreal pageHeight = painter.viewport().height() / scale;
-    qreal y = PaintHeading(painter, 0, 2);
-    for (const TPlanGroup& group : FPlan.Groups()) {
-        if (y + GroupHeight(group) > pageHeight - Margin) {
+    PaintHeading(painter, 0, 2);
+    const QList<std::pair<int, qreal>> places = GroupPlaces(painter.viewport().height() / scale);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (i > 0 && places[i].first != places[i - 1].first)
             Device.newPage();
-            y = Margin;
-        }
-        PaintGroup(painter, group, y);
-        y += GroupHeight(group);
+        PaintGroup(painter, FPlan.Groups()[i], places[i].second);
     }
 }
 
@@ -178,10 +208,9 @@ QImage TPlanDocument::Picture(qreal Ratio) const
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.scale(Ratio, Ratio);
-    qreal y = PaintHeading(painter, 0, Ratio);
-    for (const TPlanGroup& group : FPlan.Groups()) {
-        PaintGroup(painter, group, y);
-        y += GroupHeight(group);
-    }
+    PaintHeading(painter, 0, Ratio);
+    const QList<std::pair<int, qreal>> places = GroupPlaces(height);
+    for (qsizetype i = 0; i < places.size(); ++i)
+        PaintGroup(painter, FPlan.Groups()[i], places[i].second);
     return picture;
 }

@@ -9,6 +9,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class TCustomJumper;
 class TJumperPlan;
 struct TPlanGroup;
 
@@ -28,13 +29,26 @@ public:
     // The overview and the plan in one picture of `Ratio` device pixels per pixel.
     QImage Picture(qreal Ratio) const;
 
-    // The width of the plan's layout, in its pixels.
+    // The width of the plan's layout, in its pixels; a page is as wide.
     static constexpr int LayoutWidth = 640;
 
+    // Where `Jumper` is drawn when pages are `PageHeight` layout pixels high
+    // (a picture is one endless page): the page, 0 up, and the rectangle on
+    // it in layout pixels; page -1 for a jumper not in the plan.
+    struct TPlace {
+        int Page = -1;
+        QRectF Rect;
+    };
+    TPlace PlaceOf(const TCustomJumper* Jumper, qreal PageHeight) const;
+
 private:
+    // Where each group's block starts: its page and its top there.
+    QList<std::pair<int, qreal>> GroupPlaces(qreal PageHeight) const;
+    // The top left of a group's jumpers' area, for a block starting at `Top`.
+    static QPointF JumpersAt(qreal Top);
     qreal HeadingHeight() const;
     qreal GroupHeight(const TPlanGroup& Group) const;
-    qreal PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const;
+    void PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const;
     void PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal Top) const;
     void PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const;
 

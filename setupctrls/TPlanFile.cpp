@@ -32,6 +32,8 @@ bool WriteContents(const TJumperPlan& Plan, TPlanFormat Format, QSaveFile& File)
     case TPlanFormat::Pdf: {
         QPdfWriter pdf(&File);
         pdf.setPageSize(LocalPaper());
+        // The layout brings its own white margin.
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(300);
         pdf.setTitle(Plan.Title());
         pdf.setCreator(Plan.Heading().Program);

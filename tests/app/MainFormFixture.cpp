@@ -1,0 +1,65 @@
+#include "MainFormFixture.h"
+
+#include "TComboBox.h"
+#include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+bool MainFormFixture::Start()
+{
+    form = std::make_unique<TMainForm>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitFor([&] { return SettingsEntry("&Port Termination"); }))
+        return false;
+    // The help window comes up shortly after the first activation; put it
+    // away first, so that it takes no focus in the middle of a test.
+    if (!QTest::qWaitFor([&] { return form->SetSup->HelpForm() && form->SetSup->HelpForm()->isVisible(); }))
+        return false;
+    form->SetSup->HelpForm()->hide();
+    return true;
+}
+
+QAction* MainFormFixture::SettingsEntry(const QString& Caption) const
+{
+    for (QAction* top : form->menuBar()->actions()) {
+        if (top->text() != "&Settings" || !top->menu())
+            continue;
+        for (QAction* entry : top->menu()->actions()) {
+            if (entry->text() == Caption)
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* MainFormFixture::OpenGroup(const QString& Caption, TRadioPanel* Panel)
+{
+    QAction* entry = SettingsEntry(Caption);
+    if (!entry)
+        return nullptr;
+    entry->trigger();
+    QWidget* popup = Panel->window();
+    if (popup == form.get() || !QTest::qWaitForWindowActive(popup))
+        return nullptr;
+    // The focus comes into the panel once the window is active.
+    if (!QTest::qWaitFor([&] { return Panel->isAncestorOf(QApplication::focusWidget()); }))
+        return nullptr;
+    return popup;
+}
+
+void MainFormFixture::Choose(TComboBox* Box, int Item)
+{
+    Box->setFocus();
+    while (Box->ItemIndex() != Item)
+        QTest::keyClick(Box, Box->ItemIndex() < Item ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void MainFormFixture::Click(QWidget* Control)
+{
+    QTest::mouseClick(Control, Qt::LeftButton);
+}

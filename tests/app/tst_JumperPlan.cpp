@@ -1,0 +1,298 @@
+// The jumper plan of the real main window: what it says for the groups as
+// the definition gives them and after the user's choices, that making it
+// touches nothing on the screen, and that paper, PDF and picture show the
+// caps where the plan says.
+
+#include "MainFormFixture.h"
+#include "TBoardImage.h"
+#include "TComboBox.h"
+#include "TJumperPlan.h"
+#include "TPlanDocument.h"
+#include "TPlanFile.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+const QRgb Maroon = qRgb(0x80, 0, 0);
+const QRgb Grey = qRgb(0x80, 0x80, 0x80);
+
+const TPlanGroup* GroupTitled(const TJumperPlan& Plan, const QString& Title)
+{
+    for (const TPlanGroup& group : Plan.Groups()) {
+        if (group.Title == Title)
+            return &group;
+    }
+    return nullptr;
+}
+
+// Everything of the window that making a plan must leave as it is.
+struct ScreenState {
+    QList<QWidget*> shown;
+    QWidget* focus = nullptr;
+    QList<int> items;
+    QList<bool> entered;
+    int protocolJumpers = 0;
+
+    static ScreenState Of(TMainForm& Form)
+    {
+        ScreenState state;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                state.shown << window;
+        }
+        state.focus = QApplication::focusWidget();
+        for (const TComboBox* box : Form.findChildren<TComboBox*>())
+            state.items << box->ItemIndex();
+        for (const TRadioPanel* panel : Form.findChildren<TRadioPanel*>())
+            state.entered << panel->EnteredOnce();
+        state.protocolJumpers = int(Form.ComProtPanel->findChildren<TThreeJumper*>().size());
+        return state;
+    }
+
+    bool operator==(const ScreenState&) const = default;
+};
+
+QString Run(const QString& Program, const QStringList& Arguments)
+{
+    QProcess process;
+    process.start(Program, Arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The colour at `Point` of the jumper drawn at `Place` in a picture of
+// `Scale` picture pixels per layout pixel.
+QRgb JumperPixel(const QImage& Picture, const QRectF& Place, QPoint Point, qreal Scale)
+{
+    return Picture.pixel(((Place.topLeft() + QPointF(Point) + QPointF(0.5, 0.5)) * Scale).toPoint());
+}
+
+} // namespace
+
+class JumperPlanTest : public QObject
+{
+    Q_OBJECT
+
+    MainFormFixture app;
+
+    std::unique_ptr<TJumperPlan> Plan() { return app.form->MakePlan(); }
+
+    // A jumper of the window by name; "ProtocolJumper3" is the third of the
+    // protocol jumpers, which have none.
+    QWidget* Control(const QString& Name)
+    {
+        if (Name.startsWith("ProtocolJumper"))
+            return app.form->ProtocolJumpers[Name.back().digitValue() - 1];
+        return app.form->findChild<QWidget*>(Name);
+    }
+
+private slots:
+    void init() { QVERIFY(app.Start()); }
+    void cleanup() { app.Stop(); }
+
+    // Before any choice every group reads as its first opening will show it,
+    // the protocol jumpers included, which do not exist yet.
+    void defaultsAreThoseOfTheFirstOpening()
+    {
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        QCOMPARE(plan->Title(), QString("Jumper plan for the Pelmora VX-2420"));
+        QVERIFY2(plan->Subtitle().startsWith("Setup 1.0, "), qPrintable(plan->Subtitle()));
+
+        struct Expected {
+            QString title;
+            QString setting;
+            QStringList blocks;
+            QStringList steps;
+        };
+        const QStringList pair{"port A", "port B"};
+        // clang-format off
+        const QList<Expected> expected = {
+            {"Communication Protocol", "RS-422/485", pair, {"Communication Protocol, jumpers 1-5: caps on the 422 side (pins 2-3)"}},
+            {"Auto RTS",               "Auto ON",    pair, {"AUTO: cap on", "RTS: no cap"}},
+            {"Echo",                   "Echo on",    pair, {"ECHO: cap on"}},
+            {"Bias",                   "+BIAS/-BIAS", {"1 of 4", "2 of 4", "3 of 4", "4 of 4"}, {"BIAS: cap on", "BIAS: cap on"}},
+            {"CLKX1/CLKX4",            "X1",         pair, {"CLKX1/CLKX4: cap on X1 side (pins 1-2)"}},
+            {"Port Termination",       "Terminate on", pair, {"TERM: cap on"}},
+        };
+        // clang-format on
+        QCOMPARE(plan->Groups().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const TPlanGroup& group = plan->Groups()[i];
+            QCOMPARE(group.Number, i + 1);
+            QCOMPARE(group.Title, expected[i].title);
+            QCOMPARE(group.Setting, expected[i].setting);
+            QVERIFY(group.Default);
+            QCOMPARE(group.Blocks, expected[i].blocks);
+            QCOMPARE(group.Steps, expected[i].steps);
+        }
+        QCOMPARE(GroupTitled(*plan, "Communication Protocol")->Jumpers.size(), 5);
+
+        // The text table: a row a step, the group's columns on its first row.
+        const QStringList lines = plan->Text().split('\n');
+        QCOMPARE(lines.value(0), plan->Title());
+        QCOMPARE(lines.value(1), plan->Subtitle());
+        QVERIFY(lines.value(3).startsWith("No."));
+        QVERIFY2(lines.value(5).contains(QRegularExpression("^2 +Auto RTS +Auto ON \\(not yet chosen: default\\) +port A, "
+                                                            "port B +AUTO: cap on$")),
+                 qPrintable(lines.value(5)));
+        QVERIFY2(lines.value(6).contains(QRegularExpression("^ +RTS: no cap$")), qPrintable(lines.value(6)));
+    }
+
+    // Making a plan, and drawing it, opens, creates, focuses and changes
+    // nothing: the protocol panel still has no jumpers.
+    void makingAPlanChangesNothing()
+    {
+        app.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.form.get()));
+        const ScreenState before = ScreenState::Of(*app.form);
+        {
+            const std::unique_ptr<TJumperPlan> plan = Plan();
+            const TPlanDocument document(*plan);
+            QVERIFY(!document.Picture(1).isNull());
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(ScreenState::Of(*app.form) == before);
+        QCOMPARE(before.protocolJumpers, 0);
+        QVERIFY(app.form->findChildren<TPopupForm*>().isEmpty());
+    }
+
+    void choicesReachThePlan_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("item"); // -1: a click on the control
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("steps");
+        // clang-format off
+        QTest::newRow("protocol, RS-232 chosen") << "&Communication Protocol" << "COMBox" << 1 << "Communication Protocol"
+            << "RS-232" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 232 side (pins 1-2)"};
+        QTest::newRow("protocol, a jumper clicked") << "&Communication Protocol" << "ProtocolJumper3" << -1
+            << "Communication Protocol" << "RS-232" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 232 side (pins 1-2)"};
+        QTest::newRow("protocol, only opened") << "&Communication Protocol" << "" << -1 << "Communication Protocol"
+            << "RS-422/485" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 422 side (pins 2-3)"};
+        QTest::newRow("auto RTS, RTS clicked") << "&Auto RTS" << "RTSJumper" << -1 << "Auto RTS" << "Auto OFF"
+            << QStringList{"AUTO: no cap", "RTS: cap on"};
+        QTest::newRow("auto RTS, Auto OFF chosen") << "&Auto RTS" << "AutoBox" << 1 << "Auto RTS" << "Auto OFF"
+            << QStringList{"AUTO: no cap", "RTS: cap on"};
+        QTest::newRow("echo, off chosen") << "&Echo" << "EchoBox" << 1 << "Echo" << "Echo off" << QStringList{"ECHO: no cap"};
+        QTest::newRow("echo, jumper clicked") << "&Echo" << "Echo2Jumper" << -1 << "Echo" << "Echo off" << QStringList{"ECHO: no cap"};
+        QTest::newRow("bias, second BIAS clicked") << "&Bias" << "Bias2Jumper" << -1 << "Bias" << "No BIAS"
+            << QStringList{"BIAS: no cap", "BIAS: no cap"};
+        QTest::newRow("clock, X4 chosen") << "C&LKX1/CLKX4" << "ClockBox" << 1 << "CLKX1/CLKX4" << "X4"
+            << QStringList{"CLKX1/CLKX4: cap on X4 side (pins 2-3)"};
+        QTest::newRow("clock, jumper clicked") << "C&LKX1/CLKX4" << "ClockJumper" << -1 << "CLKX1/CLKX4" << "X4"
+            << QStringList{"CLKX1/CLKX4: cap on X4 side (pins 2-3)"};
+        QTest::newRow("termination, off chosen") << "&Port Termination" << "TermBox" << 1 << "Port Termination"
+            << "Terminate off" << QStringList{"TERM: no cap"};
+        // clang-format on
+    }
+
+    // Each choice in a popup, by the selector or by a jumper, reaches the
+    // plan's lines of its group, and the group no longer reads as a default.
+    void choicesReachThePlan()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, control);
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, steps);
+
+        QVERIFY(app.OpenGroup(entry, GroupTitled(*Plan(), title)->Circles.first()->RadioPanel()));
+        if (!control.isEmpty()) {
+            QWidget* target = Control(control);
+            QVERIFY2(target, qPrintable(control));
+            if (item >= 0)
+                MainFormFixture::Choose(static_cast<TComboBox*>(target), item);
+            else
+                MainFormFixture::Click(target);
+        }
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        const TPlanGroup* group = GroupTitled(*plan, title);
+        QVERIFY(group);
+        QVERIFY(!group->Default);
+        QCOMPARE(group->Setting, setting);
+        QCOMPARE(group->Steps, steps);
+        QVERIFY(plan->Text().contains(
+            QRegularExpression(QRegularExpression::escape(title) + " {2,}" + QRegularExpression::escape(setting) + " {2,}")));
+    }
+
+    // The picture and the PDF draw the caps where the plan says: the AUTO
+    // jumper closed, the RTS jumper open, the clock's cap on its X1 side.
+    void paperShowsTheCaps()
+    {
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        const TPlanDocument document(*plan);
+        struct Probe {
+            const QWidget* jumper;
+            QPoint point; // in the jumper's pixels
+            QRgb colour;
+        };
+        const QList<Probe> probes = {{app.form->AutoJumper, {17, 3}, Maroon},
+                                     {app.form->RTSJumper, {17, 9}, Grey},
+                                     {app.form->ClockJumper, {5, 3}, Maroon},
+                                     {app.form->ClockJumper, {38, 9}, Grey}};
+
+        const QImage picture = document.Picture(2);
+        for (const Probe& probe : probes) {
+            const auto place =
+                document.PlaceOf(static_cast<const TCustomJumper*>(probe.jumper), std::numeric_limits<qreal>::max());
+            QCOMPARE(place.Page, 0);
+            QCOMPARE(QColor(JumperPixel(picture, place.Rect, probe.point, 2)), QColor(probe.colour));
+        }
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plan.pdf");
+        QString error;
+        QVERIFY2(WritePlanFile(*plan, pdf, TPlanFormat::Pdf, &error), qPrintable(error));
+        // Searchable text: every group with its setting and every step.
+        const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+        for (const TPlanGroup& group : plan->Groups()) {
+            QVERIFY2(text.contains(QString::number(group.Number) + ". " + group.Title + ": "
+                                   + TJumperPlan::SettingText(group)),
+                     qPrintable(group.Title));
+            for (const QString& step : group.Steps)
+                QVERIFY2(text.contains(step), qPrintable(step));
+        }
+        // The photograph once, at the large photograph's own size; the
+        // jumpers are shapes, not pictures.
+        const QStringList images = Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(images.size(), 1);
+        QCOMPARE(images.first().simplified().section(' ', 3, 4), QString("1200 902"));
+
+        // The page size in points, from "Page size: 595 x 842 pts (A4)".
+        const QRegularExpressionMatch size =
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(Run("pdfinfo", {pdf}));
+        QVERIFY(size.hasMatch());
+        const qreal width = size.captured(1).toDouble();
+        const qreal pageHeight = TPlanDocument::LayoutWidth * size.captured(2).toDouble() / width;
+        const qreal scale = 144.0 / 72.0 * width / TPlanDocument::LayoutWidth;
+        for (const Probe& probe : probes) {
+            const auto place = document.PlaceOf(static_cast<const TCustomJumper*>(probe.jumper), pageHeight);
+            const QString page = QString::number(place.Page + 1);
+            const QString prefix = folder.filePath("page");
+            Run("pdftoppm", {"-r", "144", "-f", page, "-l", page, "-singlefile", "-png", pdf, prefix});
+            const QImage rendered(prefix + ".png");
+            QVERIFY(!rendered.isNull());
+            const QColor got(JumperPixel(rendered, place.Rect, probe.point, scale));
+            const QColor want(probe.colour);
+            QVERIFY2(qAbs(got.red() - want.red()) <= 8 && qAbs(got.green() - want.green()) <= 8
+                         && qAbs(got.blue() - want.blue()) <= 8,
+                     qPrintable(QString("%1 at %2,%3: %4").arg(probe.jumper->objectName()).arg(probe.point.x()).arg(probe.point.y()).arg(got.name())));
+        }
+    }
+};
+
+QTEST_MAIN(JumperPlanTest)
+#include "tst_JumperPlan.moc"
