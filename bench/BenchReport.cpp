@@ -44,6 +44,8 @@ const Row Rows[] = {
     {"group look change (two circles), painted", "look.group_ms", nullptr, Statistic::Median, "ms", 0},
     {"photograph decode: JPEG picture vs libjpeg-turbo alone", "decode.picture_ms", "decode.libjpeg_ms",
      Statistic::Median, "ms", 1.05},
+    {"jumper plan of the default settings as a PDF, in-process", "plan.pdf_ms", nullptr, Statistic::Median, "ms", 100},
+    {"the same against a PDF of the photograph alone", "plan.pdf_ms", "plan.photo_pdf_ms", Statistic::Median, "ms", 0},
     {"clean build of everything (no compiler cache)", "loop.clean_build_s", nullptr, Statistic::Median, "s", 0},
     {"whole test suite", "loop.test_suite_s", nullptr, Statistic::Median, "s", 0},
 };

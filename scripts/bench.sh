@@ -26,7 +26,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 cmake --build "$out/release" --parallel "$(nproc)" \
-  --target Settings BareSetup ScreenProbe LookChangeBench JpegDecodeBench BenchReport >/dev/null
+  --target Settings BareSetup ScreenProbe LookChangeBench JpegDecodeBench PlanPdfBench BenchReport >/dev/null
 bin=$out/release
 samples=$out/samples.txt
 : >"$samples"
@@ -96,6 +96,7 @@ fi
 
 QT_QPA_PLATFORM=offscreen collect look "$bin/bench/LookChangeBench"
 collect decode "$bin/bench/JpegDecodeBench"
+QT_QPA_PLATFORM=offscreen collect plan "$bin/bench/PlanPdfBench"
 
 now() { date +%s.%N; }
 since() { awk -v begin="$1" -v end="$(now)" 'BEGIN { printf "%.1f", end - begin }'; }

@@ -14,7 +14,8 @@ bool MainFormFixture::Start()
 {
     form = std::make_unique<TMainForm>();
     form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitFor([&] { return SettingsEntry("&Port Termination"); }))
+    if (!QTest::qWaitForWindowExposed(form.get())
+        || !QTest::qWaitFor([&] { return SettingsEntry("&Port Termination"); }))
         return false;
     // The help window comes up shortly after the first activation; put it
     // away first, so that it takes no focus in the middle of a test.

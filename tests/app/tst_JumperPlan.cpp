@@ -142,9 +142,10 @@ private slots:
         QCOMPARE(lines.value(0), plan->Title());
         QCOMPARE(lines.value(1), plan->Subtitle());
         QVERIFY(lines.value(3).startsWith("No."));
-        QVERIFY2(lines.value(5).contains(QRegularExpression("^2 +Auto RTS +Auto ON \\(not yet chosen: default\\) +port A, "
-                                                            "port B +AUTO: cap on$")),
-                 qPrintable(lines.value(5)));
+        QVERIFY2(
+            lines.value(5).contains(QRegularExpression("^2 +Auto RTS +Auto ON \\(not yet chosen: default\\) +port A, "
+                                                       "port B +AUTO: cap on$")),
+            qPrintable(lines.value(5)));
         QVERIFY2(lines.value(6).contains(QRegularExpression("^ +RTS: no cap$")), qPrintable(lines.value(6)));
     }
 
@@ -224,8 +225,8 @@ private slots:
         QVERIFY(!group->Default);
         QCOMPARE(group->Setting, setting);
         QCOMPARE(group->Steps, steps);
-        QVERIFY(plan->Text().contains(
-            QRegularExpression(QRegularExpression::escape(title) + " {2,}" + QRegularExpression::escape(setting) + " {2,}")));
+        QVERIFY(plan->Text().contains(QRegularExpression(QRegularExpression::escape(title) + " {2,}"
+                                                         + QRegularExpression::escape(setting) + " {2,}")));
     }
 
     // The picture and the PDF draw the caps where the plan says: the AUTO
@@ -289,7 +290,11 @@ private slots:
             const QColor want(probe.colour);
             QVERIFY2(qAbs(got.red() - want.red()) <= 8 && qAbs(got.green() - want.green()) <= 8
                          && qAbs(got.blue() - want.blue()) <= 8,
-                     qPrintable(QString("%1 at %2,%3: %4").arg(probe.jumper->objectName()).arg(probe.point.x()).arg(probe.point.y()).arg(got.name())));
+                     qPrintable(QString("%1 at %2,%3: %4")
+                                    .arg(probe.jumper->objectName())
+                                    .arg(probe.point.x())
+                                    .arg(probe.point.y())
+                                    .arg(got.name())));
         }
     }
 };

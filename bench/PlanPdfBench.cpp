@@ -1,0 +1,82 @@
+// How long the jumper plan of the default settings takes to become a PDF
+// document, in the program's own process: reading the plan from the main
+// window and writing the PDF into memory. The baseline, in the same rounds,
+// is a PDF of the large photograph alone on one page, which every plan PDF
+// holds: what the plan costs beyond embedding the photograph. Prints
+// "plan.pdf_ms" and "plan.photo_pdf_ms" lines, one per round.
+//
+//   PlanPdfBench [rounds]        (Qt's offscreen platform is enough)
+
+#include "TBoardImage.h"
+#include "TJumperPlan.h"
+#include "TMainForm.h"
+#include "TPlanDocument.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+template <typename Work>
+double Milliseconds(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The PDF of the plan, as "Save Jumper Plan As" writes it.
+qint64 PlanPdf(const TMainForm& form)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::unique_ptr<TJumperPlan> plan = form.MakePlan();
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(300);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    TPlanDocument(*plan).Print(pdf);
+    return buffer.size();
+}
+
+// A PDF of the large photograph alone.
+qint64 PhotographPdf(const QImage& photograph)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(300);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    const qreal scale = painter.viewport().width() / qreal(TPlanDocument::LayoutWidth);
+    painter.scale(scale, scale);
+    painter.drawImage(QRectF(20, 80, 600, 451), photograph);
+    painter.end();
+    return buffer.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 30;
+    TMainForm form;
+    const QImage photograph = form.BoardImage1->DensePicture()->Graphic()->Image();
+    // One of each first: fonts and the PDF engine's first use are not measured.
+    if (PlanPdf(form) <= 0 || PhotographPdf(photograph) <= 0) {
+        std::fprintf(stderr, "PlanPdfBench: no PDF was written\n");
+        return 1;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("pdf_ms %.3f\n", Milliseconds([&] { PlanPdf(form); }));
+        std::printf("photo_pdf_ms %.3f\n", Milliseconds([&] { PhotographPdf(photograph); }));
+    }
+    return 0;
+}
