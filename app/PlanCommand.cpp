@@ -43,11 +43,11 @@ bool Choose(TMainForm& Form, const QString& Group, const QString& Setting)
         titles << circle->CaptionText();
         if (circle->CaptionText().compare(Group, Qt::CaseInsensitive) != 0)
             continue;
-        const int item = ItemsOf(selector).indexOf(QRegularExpression(
-            "^" + QRegularExpression::escape(Setting) + "$", QRegularExpression::CaseInsensitiveOption));
+        const int item = ItemsOf(selector).indexOf(QRegularExpression("^" + QRegularExpression::escape(Setting) + "$",
+                                                                      QRegularExpression::CaseInsensitiveOption));
         if (item < 0) {
-            Complain("'" + Setting + "' is no setting of " + circle->CaptionText() + "; its settings are: "
-                     + ItemsOf(selector).join(", "));
+            Complain("'" + Setting + "' is no setting of " + circle->CaptionText()
+                     + "; its settings are: " + ItemsOf(selector).join(", "));
             return false;
         }
         panel->Enter();

@@ -66,9 +66,9 @@ void TMainForm::CreatePlanMenus()
 
 std::unique_ptr<TJumperPlan> TMainForm::MakePlan() const
 {
-    return std::make_unique<TJumperPlan>(BoardImage1, TJumperPlan::THeading{SetSup->CompanyName(), SetSup->CardNameA(),
-                                                                            "Setup " SETUP_VERSION,
-                                                                            QDateTime::currentDateTime()});
+    return std::make_unique<TJumperPlan>(BoardImage1,
+                                         TJumperPlan::THeading{SetSup->CompanyName(), SetSup->CardNameA(),
+                                                               "Setup " SETUP_VERSION, QDateTime::currentDateTime()});
 }
 
 void TMainForm::PrintPlanClick(QObject*)
@@ -98,9 +98,9 @@ void TMainForm::SavePlanAsClick(QObject*)
 void TMainForm::SavePlanAs(const QString& Filter)
 {
     QString chosenFilter = Filter;
-    QString fileName = QFileDialog::getSaveFileName(this, "Save Jumper Plan As", planFolder_ + "/jumper-plan.pdf",
-                                                    QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"),
-                                                    &chosenFilter);
+    QString fileName =
+        QFileDialog::getSaveFileName(this, "Save Jumper Plan As", planFolder_ + "/jumper-plan.pdf",
+                                     QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"), &chosenFilter);
     if (fileName.isEmpty())
         return;
     planFolder_ = QFileInfo(fileName).absolutePath();
@@ -134,6 +134,6 @@ void TMainForm::AboutClick(QObject*)
                            + " serial card.</p>"
                              "<p>Provided free of charge with the card, without warranty.</p>"
                              "<p>Built with Qt "
-                           + QString(qVersion()) + " (LGPL-3.0).</p><p><a href=\"" SETUP_HOMEPAGE_URL
-                           "\">" SETUP_HOMEPAGE_URL "</a></p>");
+                           + QString(qVersion())
+                           + " (LGPL-3.0).</p><p><a href=\"" SETUP_HOMEPAGE_URL "\">" SETUP_HOMEPAGE_URL "</a></p>");
 }

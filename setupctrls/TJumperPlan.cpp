@@ -96,9 +96,8 @@ QStringList UnnamedSteps(const QString& Title, const QList<TJumperWords>& Words)
 {
     if (Words.size() == 1)
         return {Title + ": " + Words.first().One};
-    const bool alike = std::all_of(Words.begin(), Words.end(), [&](const TJumperWords& w) {
-        return w.One == Words.first().One;
-    });
+    const bool alike =
+        std::all_of(Words.begin(), Words.end(), [&](const TJumperWords& w) { return w.One == Words.first().One; });
     if (alike)
         return {Title + ", jumpers 1-" + QString::number(Words.size()) + ": " + Words.first().Several};
     QStringList steps;

@@ -27,11 +27,11 @@ struct TPlanLabel {
 };
 
 struct TPlanGroup {
-    int Number = 0;        // 1 up, in menu order
-    QString Title;         // without "&"
-    QString Setting;       // the selector's item that the jumpers show
-    bool Default = false;  // the panel was never entered: the definition's setting
-    QStringList Blocks;    // where the group's circles are on the card: "port A", "1 of 4"
+    int Number = 0;       // 1 up, in menu order
+    QString Title;        // without "&"
+    QString Setting;      // the selector's item that the jumpers show
+    bool Default = false; // the panel was never entered: the definition's setting
+    QStringList Blocks;   // where the group's circles are on the card: "port A", "1 of 4"
     QList<const TBoardHighlight*> Circles;
     // The jumpers as drawn (places in the panel's coordinates), the labels
     // beside them and the rectangle that holds both.
