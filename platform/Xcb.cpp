@@ -60,6 +60,22 @@ bool WindowManagerSupports(xcb_connection_t* connection, const char* name)
     return supported && std::ranges::find(*supported, Atom(connection, name)) != supported->end();
 }
 
+QByteArray WindowManagerName(xcb_connection_t* connection)
+{
+    const auto check = Property32(connection, RootWindow(connection), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (!check || check->empty())
+        return {};
+    const auto reply =
+        Owned(xcb_get_property_reply(connection,
+                                     xcb_get_property(connection, 0, check->front(), Atom(connection, "_NET_WM_NAME"),
+                                                      Atom(connection, "UTF8_STRING"), 0, 256),
+                                     nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
 xcb_window_t TopAncestor(xcb_connection_t* connection, xcb_window_t window)
 {
     for (;;) {

@@ -6,6 +6,7 @@
 #ifdef SETUP_HAVE_XCB
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <optional>
@@ -22,6 +23,9 @@ std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb
                                                xcb_atom_t type);
 // Whether the window manager lists `name` among the hints it supports.
 bool WindowManagerSupports(xcb_connection_t* connection, const char* name);
+// The name the running window manager gives itself ("Openbox"); empty when
+// none tells it.
+QByteArray WindowManagerName(xcb_connection_t* connection);
 // The window manager's frame around `window`: the ancestor that is a child of
 // the root window; `window` itself when nothing has reparented it.
 xcb_window_t TopAncestor(xcb_connection_t* connection, xcb_window_t window);

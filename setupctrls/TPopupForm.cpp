@@ -13,11 +13,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
@@ -65,8 +65,8 @@ TPopupForm::TPopupForm(TBoardHighlight* Owner)
     setBackgroundRole(QPalette::Button);
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOutOfTaskbar(this);
+    AllowNeitherMinimiseNorMaximise(this);
     InstallAccessibleControls();
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &TPopupForm::PutAway);
 }
 
 TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
@@ -242,6 +242,18 @@ bool TPopupForm::event(QEvent* event)
     default: break;
     }
     return QWidget::event(event);
+}
+
+void TPopupForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape comes here only when nothing in the window took it: an open
+    // list or menu closes first, as in a dialog, and only the next Escape
+    // puts the window away.
+    if (event->matches(QKeySequence::Cancel)) {
+        PutAway();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPopupForm::closeEvent(QCloseEvent* event)

@@ -69,6 +69,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab walks the selector and the enabled jumpers, the text, then
     // "Previous", "Next" and "Done", and comes round again.

@@ -339,6 +339,7 @@ private slots:
         QTest::newRow("panel") << 0;
         QTest::newRow("selector") << 1;
         QTest::newRow("jumper") << 2;
+        QTest::newRow("text") << 3;
         QTest::newRow("Done") << 6;
     }
 
@@ -360,6 +361,29 @@ private slots:
         // The walk goes on from there.
         Type(Qt::Key_Right);
         QCOMPARE(Board()->FocusedGroup()->CaptionText(), QString("Bias"));
+    }
+
+    // Escape with the selector's list open closes the list alone; the popup
+    // stays, pinned and checked, until the next Escape.
+    void escapeClosesTheOpenListFirst()
+    {
+        TPopupForm* popup = OpenWithKeyboard(form->EchoB);
+        QVERIFY(popup);
+        Type(Qt::Key_Tab);
+        Type(Qt::Key_F4);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        Type(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(popup->isVisible());
+        QVERIFY(SettingsEntry("&Echo")->isChecked());
+        QVERIFY(form->EchoA->Entered() && form->EchoB->Entered());
+        QVERIFY(HasFocusIn(popup));
+        QVERIFY(form->EchoBox->isAncestorOf(QApplication::focusWidget()));
+
+        Type(Qt::Key_Escape);
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!SettingsEntry("&Echo")->isChecked());
+        QTRY_VERIFY(Board()->hasFocus());
     }
 
     // Circles are buttons named after their group and port, or their number

@@ -42,18 +42,22 @@ inline const QRect ClockPanel(391, 488, 204, 68);
 inline const QRect TermPanel(16, 393, 221, 63);
 
 // A group as a user meets it: a circle to point at, the caption of its
-// popup and the panel that places the popup.
+// popup, the panel that places the popup and the panel's selector box (in
+// the panel, which stands at the top left of the popup's client area).
 struct Group {
     QString title;
     QRect circle;
     QRect panel;
+    QRect selector;
 };
-inline const Group Protocol{"Communication Protocol", CommProtA, ComProtPanel};
-inline const Group AutoRts{"Auto RTS", RTSA, RTSPanel};
-inline const Group Echo{"Echo", EchoA, EchoPanel};
-inline const Group Bias{"Bias", Bias1, BiasPanel};
-inline const Group Clock{"CLKX1/CLKX4", ClockA, ClockPanel};
-inline const Group Termination{"Port Termination", TermA, TermPanel};
+// clang-format off
+inline const Group Protocol{"Communication Protocol", CommProtA, ComProtPanel, {19, 26, 137, 21}};
+inline const Group AutoRts{"Auto RTS",                RTSA,      RTSPanel,     {22, 19, 105, 21}};
+inline const Group Echo{"Echo",                       EchoA,     EchoPanel,    {12, 16, 96, 21}};
+inline const Group Bias{"Bias",                       Bias1,     BiasPanel,    {13, 28, 109, 21}};
+inline const Group Clock{"CLKX1/CLKX4",               ClockA,    ClockPanel,   {15, 20, 96, 21}};
+inline const Group Termination{"Port Termination",    TermA,     TermPanel,    {14, 18, 94, 21}};
+// clang-format on
 
 // The card photograph as the program decodes it.
 QImage Photograph();
