@@ -78,7 +78,7 @@ const PanelEntry panels[] = {
     {&TMainForm::ComProtPanel, "ComProtPanel", {12, 40, 246, 118},
      {"Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most "
       "personal computers. It is the type of connection that serial ports in PCs use. However "
-      "there are limitations to this standard. RS-422 allows for longer distances, but is "
+      "there are limitations to this specification. RS-422 allows for longer distances, but is "
       "also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire "
       "connection, making it very flexible.",
       "", "These jumpers must be installed in order for the card to work properly."},

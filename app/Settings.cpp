@@ -20,6 +20,5 @@ int main(int argc, char* argv[])
     fontConfiguration.join();
     TMainForm mainForm;
     mainForm.showMaximized();
-    application.exec();
-    return 0;
+    return application.exec();
 }

@@ -49,6 +49,13 @@ TMainForm::TMainForm(QWidget* parent)
     MainForm = this;
 }
 
+TMainForm::~TMainForm()
+{
+    // The one reference to the window must not outlive it.
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
 void TMainForm::UseWindowFont()
 {
     // The window's font is "MS Sans Serif", 11 pixels high; where that family

@@ -27,6 +27,7 @@ class TMainForm : public QMainWindow
 
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Outer size (frame included) of the window when it is not maximised;
     // it then stands centred on its screen.

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The size of a window that nothing has sized yet.
-constexpr QSize NewWindowSize(320, 240);
+// The size of a memo window that nothing has sized yet.
+constexpr QSize NewMemoWindowSize(320, 240);
 
 } // namespace
 
@@ -21,7 +21,7 @@ TMemoForm::TMemoForm(QWidget* owner, const QString& name, const QString& caption
     setObjectName(name);
     setWindowTitle(caption);
     KeepOutOfTaskbar(this);
-    resize(NewWindowSize);
+    resize(NewMemoWindowSize);
 }
 
 QPlainTextEdit* TMemoForm::CreateMemo(const QString& name, int closeLeft)

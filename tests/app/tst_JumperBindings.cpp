@@ -147,6 +147,10 @@ private slots:
         QCOMPARE(form->EchoPanel->Lines().size(), 1);
         QCOMPARE(form->TermPanel->Lines().last().back(), QChar(' '));
         QCOMPARE(form->ComProtPanel->Lines().at(1), QString());
+        // The program's own words on RS-232, as it has always said them.
+        QVERIFY(form->ComProtPanel->Lines().at(0).contains(
+            "It is the type of connection that serial ports in PCs use. However there are limitations to this "
+            "specification. RS-422 allows for longer distances"));
         QVERIFY(form->ComProtPanel->findChildren<TThreeJumper*>().isEmpty());
     }
 

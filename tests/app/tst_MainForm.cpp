@@ -42,6 +42,11 @@ class MainFormTest : public QObject
 private slots:
     void menuBarAsDefined()
     {
+        {
+            TMainForm gone;
+            QCOMPARE(MainForm, &gone);
+        }
+        QCOMPARE(MainForm, nullptr);
         TMainForm form;
         QCOMPARE(form.windowTitle(), QString("Setup"));
         QCOMPARE(MainForm, &form);
