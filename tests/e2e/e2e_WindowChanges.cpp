@@ -263,13 +263,15 @@ private slots:
             const QPoint boardMoved = origin - QPoint(client.left(), ClientAreaTop(shot, client)) - Card::BoardHome;
             if (change.opens) {
                 const QRect place = PopupOnHover(desktop, program, origin, *change.opens);
-                QVERIFY2(place.isValid(), qPrintable(step + ": the " + change.opens->title + " popup did not come and go"));
+                QVERIFY2(place.isValid(),
+                         qPrintable(step + ": the " + change.opens->title + " popup did not come and go"));
                 const QPoint expected =
                     KeptOnScreen(change.opens->panel.topLeft() + boardMoved, place.size(), desktop.ScreenSize());
-                QVERIFY2(place.topLeft() == expected, qPrintable(QString("%1: the %2 popup stands at %3, not at (%4, %5)")
-                                                                     .arg(step, change.opens->title, Describe(place))
-                                                                     .arg(expected.x())
-                                                                     .arg(expected.y())));
+                QVERIFY2(place.topLeft() == expected,
+                         qPrintable(QString("%1: the %2 popup stands at %3, not at (%4, %5)")
+                                        .arg(step, change.opens->title, Describe(place))
+                                        .arg(expected.x())
+                                        .arg(expected.y())));
                 if (change.opens == &Card::Clock)
                     clockPlace = place;
             }
