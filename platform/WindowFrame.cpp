@@ -200,12 +200,16 @@ private:
 } // namespace
 #endif
 
-QMargins WindowFrame(QWidget* window)
+QMargins WindowFrame(QWidget* window, QWidget* sameKind)
 {
     window->winId();
 #ifdef SETUP_HAVE_XCB
     if (const std::optional<QMargins> frame = WindowManagerFrame(window))
         return *frame;
+    if (sameKind && sameKind->isVisible()) {
+        if (const std::optional<QMargins> frame = WindowManagerFrame(sameKind))
+            return *frame;
+    }
 #endif
     return window->windowHandle()->frameMargins();
 }

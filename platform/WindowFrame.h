@@ -18,8 +18,11 @@
 class QObject;
 class QWidget;
 
-// Creates the native window of `window` if it has none yet.
-QMargins WindowFrame(QWidget* window);
+// Creates the native window of `window` if it has none yet. Where the
+// window manager tells the frame only once a window is on the screen, the
+// frame it gave `sameKind`, a window of the same kind on the screen already,
+// stands in for the frame of a window not shown yet.
+QMargins WindowFrame(QWidget* window, QWidget* sameKind = nullptr);
 
 // The window's outer rectangle on the screen: its client area with the frame.
 QRect OuterGeometry(QWidget* window);

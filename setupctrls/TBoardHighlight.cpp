@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -451,6 +452,13 @@ void TBoardHighlight::ShowPopup()
 }
 
 QPoint TBoardHighlight::PopupPlace(bool HasPanel) const
+{
+    // The places count from the corner of the screen that shows the main
+    // window: on a second monitor the popups open beside their circles.
+    return window()->screen()->geometry().topLeft() + PlaceOnScreen(HasPanel);
+}
+
+QPoint TBoardHighlight::PlaceOnScreen(bool HasPanel) const
 {
     const QWidget* parent = parentWidget();
     const QRect around = parent ? parent->geometry() : QRect();

@@ -134,6 +134,8 @@ private:
     TBoardImage* Board() const;
     bool SameGroup(const TBoardHighlight* Other) const;
     QPoint PopupPlace(bool HasPanel) const;
+    // The popup's place counted from the corner of the main window's screen.
+    QPoint PlaceOnScreen(bool HasPanel) const;
     QAction* KindMenuItem() const;
     QAction* GroupEntry() const;
     void WalkMenu(int Step);

@@ -78,7 +78,9 @@ void THelpForm::SizeWindow()
     SetAnchors(HelpRich, akLeft | akTop | akRight | akBottom);
     StartButton->move((width() - StartButton->width()) / 2, StartButton->y());
     SetAnchors(StartButton, akBottom);
-    resize(ScaledClientSize(size(), QGuiApplication::primaryScreen()->geometry().size()));
+    // Scaled for the screen it will be centred on, the owner's.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    resize(ScaledClientSize(size(), screen->geometry().size()));
 }
 
 QSize THelpForm::ScaledClientSize(QSize client, QSize screen)
@@ -103,8 +105,9 @@ void THelpForm::CentreOverOwner()
     if (!owner)
         return;
     // This window is not on the screen yet: the window manager tells which
-    // frame it will get, and the window is placed once, by its client area.
-    const QMargins frame = WindowFrame(this);
+    // frame it will get (or has given the owner, a window of the same kind),
+    // and the window is placed once, by its client area.
+    const QMargins frame = WindowFrame(this, owner);
     QRect outer(QPoint(0, 0), size().grownBy(frame));
     outer.moveCenter(OuterGeometry(owner).center());
     setGeometry(outer.marginsRemoved(frame));

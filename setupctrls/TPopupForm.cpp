@@ -83,8 +83,10 @@ TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
 void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place)
 {
     // The frame the window manager will give the window, known before it is
-    // shown: the window appears once, at its place and with its size.
-    const QMargins frame = WindowFrame(this);
+    // shown: the window appears once, at its place and with its size. A
+    // window manager that tells frames only of windows on the screen frames
+    // the popup as it framed the main window.
+    const QMargins frame = WindowFrame(this, parentWidget()->window());
     int memoHeight = 58;
     if (Panel) {
         memoHeight = Panel->MemoHeight();
@@ -159,9 +161,10 @@ QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Le
     return button;
 }
 
-QRect TPopupForm::KeptOnScreen(QRect Outer)
+QRect TPopupForm::KeptOnScreen(QRect Outer) const
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The screen of the main window, whose circles open the popups.
+    const QRect screen = parentWidget()->window()->screen()->geometry();
     Outer.moveTo(KeepWithin(Outer.x(), Outer.width(), screen.left(), screen.left() + screen.width()),
                  KeepWithin(Outer.y(), Outer.height(), screen.top(), screen.top() + screen.height()));
     return Outer;

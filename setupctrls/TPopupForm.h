@@ -36,7 +36,8 @@ public:
     static TPopupForm* Find(const QString& Caption, int Tag);
 
     // Builds the window's contents around `Panel` (may be null), which it
-    // takes over for good, and places it at `Place` on the primary screen.
+    // takes over for good, and places its frame at `Place` on the main
+    // window's screen.
     void Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place);
     // Shows the window the first time, the panel (or "Done") getting the focus.
     void ShowFirst();
@@ -79,8 +80,8 @@ private:
     void TakePanel(TRadioPanel* Panel);
     void BuildControls(int MemoHeight);
     QPushButton* AddButton(const char* Name, const char* Caption, int Left, void (TBoardHighlight::*Handler)(QObject*));
-    // `Outer` moved onto the primary screen where it lies partly off it.
-    static QRect KeptOnScreen(QRect Outer);
+    // `Outer` moved onto the main window's screen where it lies partly off it.
+    QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
     void PointerLeft();
     QList<QWidget*> TabChain() const;

@@ -3,6 +3,7 @@
 #include "CardFixture.h"
 
 #include <QDir>
+#include <QHash>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
@@ -22,6 +23,8 @@ QProcess* DesktopSession::Spawn(const QString& program, const QStringList& argum
     if (!display_.isEmpty())
         environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // KWin as on a plain X server, without compositing.
+    environment.insert("KWIN_COMPOSE", "N");
     // Sanitizer builds: leaks of the system libraries are not the program's.
     if (!environment.contains("LSAN_OPTIONS"))
         environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
@@ -52,6 +55,26 @@ bool DesktopSession::WaitFor(const std::function<bool()>& condition, int timeout
 {
     return QTest::qWaitFor(condition, timeoutMs);
 }
+
+namespace {
+
+// The command line of a window manager as its desktop starts it: the
+// desktops' own in a D-Bus session (which they need for their settings),
+// XFCE's and GNOME's without compositing and GNOME's as an X11 window
+// manager outside a session manager.
+QStringList WindowManagerCommand(const QString& windowManager)
+{
+    static const QHash<QString, QStringList> desktops = {
+        {"xfwm4", {"xfwm4", "--compositor=off"}},
+        {"mutter", {"mutter", "--x11", "--sm-disable"}},
+        {"kwin_x11", {"kwin_x11"}},
+    };
+    if (!desktops.contains(windowManager))
+        return {windowManager};
+    return QStringList{"dbus-run-session", "--"} + desktops.value(windowManager);
+}
+
+} // namespace
 
 bool DesktopSession::Start(QSize screen, const QString& windowManager)
 {
@@ -85,7 +108,8 @@ bool DesktopSession::StartDisplay(QSize screen, const QString& windowManager)
     }
     display_ = ":" + number;
 
-    QProcess* manager = Spawn(windowManager, {});
+    const QStringList command = WindowManagerCommand(windowManager);
+    QProcess* manager = Spawn(command.first(), command.mid(1));
     if (!manager->waitForStarted(10000)) {
         error_ = windowManager + " did not start: " + manager->errorString();
         return false;
@@ -201,6 +225,16 @@ bool DesktopSession::IsMaximized(unsigned long window)
 {
     const QStringList state = WindowState(window);
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+QList<unsigned long> DesktopSession::StackingOrder()
+{
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x600016"
+    const QString output = Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    QList<unsigned long> windows;
+    for (const QString& id : output.section('#', 1).split(',', Qt::SkipEmptyParts))
+        windows << id.trimmed().toULong(nullptr, 16);
+    return windows;
 }
 
 QImage DesktopSession::Screenshot(const QString& name)

@@ -27,7 +27,9 @@ public:
 
     // Starts Xvfb on a free display with one screen of `screen` (24-bit
     // colour) and the window manager `windowManager` on it; false (with
-    // Error()) when that fails.
+    // Error()) when that fails. Besides openbox and icewm: "xfwm4", "mutter"
+    // and "kwin_x11", the window managers of XFCE, GNOME and KDE, each in a
+    // D-Bus session of its own, as their desktops start them.
     bool Start(QSize screen = QSize(1280, 1024), const QString& windowManager = "openbox");
     QString Display() const { return display_; }
     QSize ScreenSize() const { return screen_; }
@@ -58,6 +60,8 @@ public:
     // The atoms of _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".
     QStringList WindowState(unsigned long window);
     bool IsMaximized(unsigned long window);
+    // The managed windows from bottom to top (_NET_CLIENT_LIST_STACKING).
+    QList<unsigned long> StackingOrder();
 
     // The whole screen; also saved as build/artifacts/<name>.png.
     QImage Screenshot(const QString& name);

@@ -1,0 +1,144 @@
+// The Setup program under the window managers of the desktops people use
+// (KDE's, besides openbox and icewm), each started as a
+// new user meets it: the main window maximised with the photograph centred,
+// Start in the help window opening the first popup at its place and size,
+// a hover popup at its place, a popup kept by moving onto it closing when
+// the pointer leaves through its caption, and popups without taskbar
+// entries, standing above the main window.
+
+#include "CardFixture.h"
+#include "DesktopFixture.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// The client size of the protocol popup: the panel, its 58-pixel text box
+// and 51 pixels of gaps, buttons and status strip.
+const QSize ProtocolClient(Card::ComProtPanel.width(), Card::ComProtPanel.height() + 58 + 51);
+
+QString Describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool EndProgram(DesktopSession& desktop, const SetupProgram& program)
+{
+    desktop.Activate(program.mainWindow);
+    desktop.Key("alt+F4");
+    return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
+           && program.process->exitCode() == 0;
+}
+
+// The popup's frame stands at the group's panel moved by the board's offset.
+QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned long popup, const QRect& panel)
+{
+    const QPoint expected = panel.topLeft() + BoardOffset(desktop, program.mainWindow);
+    const QRect outer = desktop.OuterGeometry(popup);
+    if (outer.topLeft() == expected)
+        return {};
+    return QString("the popup stands at %1, its frame expected at %2,%3")
+        .arg(Describe(outer))
+        .arg(expected.x())
+        .arg(expected.y());
+}
+
+// Kept out of the taskbar and the pager, and above the main window.
+QString Unlisted(DesktopSession& desktop, const SetupProgram& program, unsigned long popup)
+{
+    const QStringList state = desktop.WindowState(popup);
+    if (!state.contains("_NET_WM_STATE_SKIP_TASKBAR") || !state.contains("_NET_WM_STATE_SKIP_PAGER"))
+        return "popup states: " + state.join(' ');
+    const QList<unsigned long> stacking = desktop.StackingOrder();
+    if (stacking.indexOf(popup) < stacking.indexOf(program.mainWindow))
+        return "the popup stands below the main window";
+    return {};
+}
+
+} // namespace
+
+class DesktopsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void popupsAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("windowManager");
+        QTest::newRow("openbox") << "openbox";
+        QTest::newRow("icewm") << "icewm";
+        QTest::newRow("kwin") << "kwin_x11";
+    }
+
+    // Five fresh starts; in each the first popup opened by Start, then a
+    // popup opened by pointing at a circle, stand at their places from
+    // their first appearance on.
+    void popupsAtTheirPlaces()
+    {
+        QFETCH(QString, windowManager);
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
+        for (int run = 1; run <= 5; ++run) {
+            const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
+            QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+            const QPoint board = BoardOrigin(desktop, program.mainWindow);
+            const int mismatches =
+                Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
+                                           {desktop.OuterGeometry(program.helpWindow)});
+            QVERIFY2(mismatches == 0, qPrintable(QString("run %1: the photograph is not centred").arg(run)));
+
+            desktop.Activate(program.helpWindow);
+            desktop.Key("Return");
+            const unsigned long first = desktop.FindWindow(Card::Protocol.title, 10000);
+            QVERIFY(first);
+            QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == first; }));
+            QVERIFY2(Misplaced(desktop, program, first, Card::Protocol.panel).isEmpty(),
+                     qPrintable(QString("run %1, Start: ").arg(run) + Misplaced(desktop, program, first, Card::Protocol.panel)));
+            QCOMPARE(desktop.ClientGeometry(first).size(), ProtocolClient);
+            QVERIFY2(Unlisted(desktop, program, first).isEmpty(), qPrintable(Unlisted(desktop, program, first)));
+            desktop.Key("Escape");
+            QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, first); }));
+
+            desktop.MoveMouse(board + Card::Clock.circle.center());
+            const unsigned long hover = desktop.FindWindow(Card::Clock.title, 10000);
+            QVERIFY(hover);
+            QVERIFY2(Misplaced(desktop, program, hover, Card::Clock.panel).isEmpty(),
+                     qPrintable(QString("run %1, hover: ").arg(run) + Misplaced(desktop, program, hover, Card::Clock.panel)));
+            QVERIFY2(Unlisted(desktop, program, hover).isEmpty(), qPrintable(Unlisted(desktop, program, hover)));
+            QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == hover; }));
+            QVERIFY(EndProgram(desktop, program));
+        }
+    }
+
+    void leavingThroughTheCaptionCloses_data() { popupsAtTheirPlaces_data(); }
+
+    // A popup kept by moving onto it stays while the pointer crosses its
+    // caption bar and closes once the pointer leaves above it.
+    void leavingThroughTheCaptionCloses()
+    {
+        QFETCH(QString, windowManager);
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
+        QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+        const QPoint board = BoardOrigin(desktop, program.mainWindow);
+        desktop.MoveMouse(board + Card::Clock.circle.center());
+        const unsigned long popup = desktop.FindWindow(Card::Clock.title, 10000);
+        QVERIFY(popup);
+        QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }));
+        const QRect client = desktop.ClientGeometry(popup);
+        const QRect outer = desktop.OuterGeometry(popup);
+        QVERIFY(client.top() - outer.top() >= 2);
+        desktop.MoveMouse(client.center());
+        desktop.MoveMouse(QPoint(client.center().x(), (outer.top() + client.top()) / 2));
+        QVERIFY(!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 1000));
+        desktop.MoveMouse(QPoint(client.center().x(), outer.top() - 3));
+        QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
+                 "the popup stayed after the pointer left it");
+        QVERIFY(EndProgram(desktop, program));
+    }
+};
+
+QTEST_MAIN(DesktopsTest)
+#include "e2e_Desktops.moc"
