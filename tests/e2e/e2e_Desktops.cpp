@@ -94,7 +94,8 @@ private slots:
             QVERIFY(first);
             QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == first; }));
             QVERIFY2(Misplaced(desktop, program, first, Card::Protocol.panel).isEmpty(),
-                     qPrintable(QString("run %1, Start: ").arg(run) + Misplaced(desktop, program, first, Card::Protocol.panel)));
+                     qPrintable(QString("run %1, Start: ").arg(run)
+                                + Misplaced(desktop, program, first, Card::Protocol.panel)));
             QCOMPARE(desktop.ClientGeometry(first).size(), ProtocolClient);
             QVERIFY2(Unlisted(desktop, program, first).isEmpty(), qPrintable(Unlisted(desktop, program, first)));
             desktop.Key("Escape");
@@ -104,7 +105,8 @@ private slots:
             const unsigned long hover = desktop.FindWindow(Card::Clock.title, 10000);
             QVERIFY(hover);
             QVERIFY2(Misplaced(desktop, program, hover, Card::Clock.panel).isEmpty(),
-                     qPrintable(QString("run %1, hover: ").arg(run) + Misplaced(desktop, program, hover, Card::Clock.panel)));
+                     qPrintable(QString("run %1, hover: ").arg(run)
+                                + Misplaced(desktop, program, hover, Card::Clock.panel)));
             QVERIFY2(Unlisted(desktop, program, hover).isEmpty(), qPrintable(Unlisted(desktop, program, hover)));
             QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == hover; }));
             QVERIFY(EndProgram(desktop, program));
