@@ -346,10 +346,10 @@ bool PrintServer::Start()
     }
     // PostScript reaches cups-pdf through the cairo renderer: it keeps the
     // fonts' text, where Ghostscript's PostScript loses it on the way back to PDF.
-    const QList<QStringList> setup = {
-        {"-p", queue_, "-E", "-v", "cups-pdf:/" + queue_, "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
-         "pdftops-renderer-default=pdftocairo"},
-        {"-d", queue_}};
+    const QList<QStringList> setup = {{"-p", queue_, "-E", "-v", "cups-pdf:/" + queue_, "-P",
+                                       "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                                       "pdftops-renderer-default=pdftocairo"},
+                                      {"-d", queue_}};
     for (const QStringList& arguments : setup) {
         const Command admin = Lp("lpadmin", arguments);
         if (admin.status != 0) {
@@ -434,11 +434,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("magic");
-        QTest::newRow("PDF") << "plan.pdf" << "plan.pdf" << QByteArray("%PDF-");
-        QTest::newRow("PNG") << "plan.png" << "plan.png" << QByteArray("\x89PNG\r\n\x1a\n");
-        QTest::newRow("text") << "plan.txt" << "plan.txt" << QByteArray("Jumper plan for the ");
+        QTest::newRow("PDF") << "plan.pdf"
+                             << "plan.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PNG") << "plan.png"
+                             << "plan.png" << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("text") << "plan.txt"
+                              << "plan.txt" << QByteArray("Jumper plan for the ");
         // The dialog's filter, PDF at first, gives a name without extension its own.
-        QTest::newRow("no extension") << "plan for support" << "plan for support.pdf" << QByteArray("%PDF-");
+        QTest::newRow("no extension") << "plan for support"
+                                      << "plan for support.pdf" << QByteArray("%PDF-");
     }
     void saveAsWritesTheTypedName()
     {
@@ -458,8 +462,8 @@ private slots:
         EnterFileName(desktop, dialog, target.filePath(typed));
         const QString fileName = target.filePath(written);
         QVERIFY2(DesktopSession::WaitFor([&] { return QFile::exists(fileName); }),
-                 qPrintable(QDir(target.path()).entryList(QDir::Files).join(", ") + " in the folder; the program said: "
-                            + desktop.ProgramOutput(*program.process)));
+                 qPrintable(QDir(target.path()).entryList(QDir::Files).join(", ")
+                            + " in the folder; the program said: " + desktop.ProgramOutput(*program.process)));
         QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, dialog); }));
         QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY2(StartsWith(fileName, magic), qPrintable(written + " is not what its name says"));
@@ -478,9 +482,12 @@ private slots:
     {
         QTest::addColumn<QString>("folder"); // in the test's temporary folder
         QTest::addColumn<QString>("prepare");
-        QTest::newRow("folder that does not exist") << "missing" << "";
-        QTest::newRow("folder that is a file") << "notes.txt" << "file";
-        QTest::newRow("read-only folder") << "read-only" << "read-only";
+        QTest::newRow("folder that does not exist") << "missing"
+                                                    << "";
+        QTest::newRow("folder that is a file") << "notes.txt"
+                                               << "file";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "read-only";
     }
     void unwritableTargetWarnsAndLeavesNoFile()
     {
@@ -643,13 +650,15 @@ private slots:
         QVERIFY2(DesktopSession::WaitFor([&] { return !server.CompletedJobs().isEmpty(); }, 120000),
                  qPrintable("the job did not complete" + server.Logs()));
         const QFileInfoList printed = QDir(server.Output()).entryInfoList({"*.pdf"}, QDir::Files);
-        QVERIFY2(printed.size() == 1, qPrintable(QString("%1 PDF documents printed").arg(printed.size()) + server.Logs()));
+        QVERIFY2(printed.size() == 1,
+                 qPrintable(QString("%1 PDF documents printed").arg(printed.size()) + server.Logs()));
         const Command text = RunCommand("pdftotext", {printed.first().filePath(), "-"});
         QVERIFY2(text.status == 0, qPrintable(text.err));
         const QString printedText = Simplified(QString::fromUtf8(text.out));
         QVERIFY2(printedText.contains(Simplified(Undated(plan_).first())), qPrintable(printedText));
         for (const QString& cell : PlanCells(plan_))
-            QVERIFY2(printedText.contains(Simplified(cell)), qPrintable("\"" + cell + "\" is not printed in: " + printedText));
+            QVERIFY2(printedText.contains(Simplified(cell)),
+                     qPrintable("\"" + cell + "\" is not printed in: " + printedText));
     }
 };
 
