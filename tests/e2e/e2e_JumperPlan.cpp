@@ -478,6 +478,38 @@ private slots:
         QVERIFY(WindowsTitled(desktop, SaveTitle).isEmpty());
     }
 
+    // A name typed without its extension that names an existing plan once
+    // the extension is added is not replaced without asking.
+    void savingOverAnExistingPlanAsksFirst()
+    {
+        QTemporaryDir target;
+        const QString existing = target.filePath("plan.pdf");
+        {
+            QFile old(existing);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older plan");
+        }
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
+        QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+
+        QVERIFY(ChooseFromFileMenu(desktop, program, "a"));
+        const unsigned long dialog = desktop.FindWindow(SaveTitle);
+        QVERIFY2(dialog, "no file dialog");
+        EnterFileName(desktop, dialog, target.filePath("plan"));
+        // The question comes as a second window of that title, over the dialog.
+        QVERIFY2(DesktopSession::WaitFor([&] { return WindowsTitled(desktop, SaveTitle).size() == 2; }),
+                 "no question before replacing plan.pdf");
+        desktop.Key("Escape"); // no
+        QVERIFY(DesktopSession::WaitFor([&] { return WindowsTitled(desktop, SaveTitle).size() == 1; }));
+        QVERIFY(WaitUntilActive(desktop, dialog));
+        desktop.Key("Escape"); // and no saving at all
+        QVERIFY(DesktopSession::WaitFor([&] { return WindowsTitled(desktop, SaveTitle).isEmpty(); }));
+        QVERIFY(StartsWith(existing, "an older plan"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files), QStringList{"plan.pdf"});
+    }
+
     void unwritableTargetWarnsAndLeavesNoFile_data()
     {
         QTest::addColumn<QString>("folder"); // in the test's temporary folder
