@@ -299,6 +299,17 @@ int ClientAreaTop(const QImage& shot, const QRect& client)
     return -1;
 }
 
+// The share of the pixels of `area` in `shot` that have exactly `colour`.
+double Share(const QImage& shot, const QRect& area, QRgb colour)
+{
+    int matching = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            matching += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return double(matching) / (area.width() * area.height());
+}
+
 namespace {
 
 QPoint CentredBoard(const QRect& outer)

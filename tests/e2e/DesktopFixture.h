@@ -98,6 +98,9 @@ private:
 // its client area `client`; -1 when it is not found.
 int ClientAreaTop(const QImage& shot, const QRect& client);
 
+// The share of the pixels of `area` in `shot` that have exactly `colour`.
+double Share(const QImage& shot, const QRect& area, QRgb colour);
+
 // The board photograph of the Setup program's main window `mainWindow`: it
 // stands centred on the window's outer size, so it and the popup windows
 // placed from the panels have moved by BoardOffset() from where the

@@ -371,17 +371,6 @@ QString PrintServer::Logs() const
     return logs;
 }
 
-// The share of the pixels of `area` in `shot` that have exactly `colour`.
-double Share(const QImage& shot, const QRect& area, QRgb colour)
-{
-    int matching = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            matching += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    }
-    return double(matching) / (area.width() * area.height());
-}
-
 // The right end of the print preview's tool bar in `shot`, whose last button
 // is the print action: the rightmost column of the tool bar's band in the
 // client area `client` that differs from the bar's background, and the
