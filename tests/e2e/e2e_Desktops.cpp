@@ -1,5 +1,5 @@
 // The Setup program under the window managers of the desktops people use
-// (KDE's, besides openbox and icewm), each started as a
+// (XFCE's, GNOME's and KDE's, besides openbox and icewm), each started as a
 // new user meets it: the main window maximised with the photograph centred,
 // Start in the help window opening the first popup at its place and size,
 // a hover popup at its place, a popup kept by moving onto it closing when
@@ -68,6 +68,8 @@ private slots:
         QTest::addColumn<QString>("windowManager");
         QTest::newRow("openbox") << "openbox";
         QTest::newRow("icewm") << "icewm";
+        QTest::newRow("xfwm4") << "xfwm4";
+        QTest::newRow("mutter") << "mutter";
         QTest::newRow("kwin") << "kwin_x11";
     }
 
@@ -85,7 +87,7 @@ private slots:
             const QPoint board = BoardOrigin(desktop, program.mainWindow);
             const int mismatches =
                 Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
-                                           {desktop.OuterGeometry(program.helpWindow)});
+                                           {desktop.DecorationGeometry(program.helpWindow)});
             QVERIFY2(mismatches == 0, qPrintable(QString("run %1: the photograph is not centred").arg(run)));
 
             desktop.Activate(program.helpWindow);
@@ -94,7 +96,8 @@ private slots:
             QVERIFY(first);
             QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == first; }));
             QVERIFY2(Misplaced(desktop, program, first, Card::Protocol.panel).isEmpty(),
-                     qPrintable(QString("run %1, Start: ").arg(run) + Misplaced(desktop, program, first, Card::Protocol.panel)));
+                     qPrintable(QString("run %1, Start: ").arg(run)
+                                + Misplaced(desktop, program, first, Card::Protocol.panel)));
             QCOMPARE(desktop.ClientGeometry(first).size(), ProtocolClient);
             QVERIFY2(Unlisted(desktop, program, first).isEmpty(), qPrintable(Unlisted(desktop, program, first)));
             desktop.Key("Escape");
@@ -104,7 +107,8 @@ private slots:
             const unsigned long hover = desktop.FindWindow(Card::Clock.title, 10000);
             QVERIFY(hover);
             QVERIFY2(Misplaced(desktop, program, hover, Card::Clock.panel).isEmpty(),
-                     qPrintable(QString("run %1, hover: ").arg(run) + Misplaced(desktop, program, hover, Card::Clock.panel)));
+                     qPrintable(QString("run %1, hover: ").arg(run)
+                                + Misplaced(desktop, program, hover, Card::Clock.panel)));
             QVERIFY2(Unlisted(desktop, program, hover).isEmpty(), qPrintable(Unlisted(desktop, program, hover)));
             QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == hover; }));
             QVERIFY(EndProgram(desktop, program));
