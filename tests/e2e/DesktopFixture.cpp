@@ -218,9 +218,10 @@ QSize DesktopSession::MinimumSize(unsigned long window)
 
 unsigned long DesktopSession::ActiveWindow()
 {
-    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"; xfwm4 keeps a
+    // second window in the list after the active one.
     const QString output = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
-    return output.section('#', 1).trimmed().toULong(nullptr, 16);
+    return output.section('#', 1).section(',', 0, 0).trimmed().toULong(nullptr, 16);
 }
 
 QStringList DesktopSession::WindowState(unsigned long window)

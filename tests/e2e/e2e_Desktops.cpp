@@ -44,6 +44,20 @@ QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned
         .arg(expected.y());
 }
 
+// The photograph stands centred in the maximised main window, where the help
+// window does not cover it. Window managers paint their frames and Qt its
+// windows a little after mapping (mutter on its first start takes longest),
+// so the screen is looked at until both are painted.
+bool PhotographCentred(DesktopSession& desktop, const SetupProgram& program, const QString& windowManager)
+{
+    return DesktopSession::WaitFor([&] {
+        const QPoint board = BoardOrigin(desktop, program.mainWindow);
+        return Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
+                                          {desktop.DecorationGeometry(program.helpWindow)})
+               == 0;
+    });
+}
+
 // Kept out of the taskbar and the pager, and above the main window.
 QString Unlisted(DesktopSession& desktop, const SetupProgram& program, unsigned long popup)
 {
@@ -84,11 +98,9 @@ private slots:
         for (int run = 1; run <= 5; ++run) {
             const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
             QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+            QVERIFY2(PhotographCentred(desktop, program, windowManager),
+                     qPrintable(QString("run %1: the photograph is not centred").arg(run)));
             const QPoint board = BoardOrigin(desktop, program.mainWindow);
-            const int mismatches =
-                Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
-                                           {desktop.DecorationGeometry(program.helpWindow)});
-            QVERIFY2(mismatches == 0, qPrintable(QString("run %1: the photograph is not centred").arg(run)));
 
             desktop.Activate(program.helpWindow);
             desktop.Key("Return");
