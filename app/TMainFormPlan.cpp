@@ -97,17 +97,27 @@ void TMainForm::SavePlanAsClick(QObject*)
 
 void TMainForm::SavePlanAs(const QString& Filter)
 {
-    QString chosenFilter = Filter;
-    QString fileName =
-        QFileDialog::getSaveFileName(this, "Save Jumper Plan As", planFolder_ + "/jumper-plan.pdf",
-                                     QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"), &chosenFilter);
-    if (fileName.isEmpty())
+    QFileDialog dialog(this, "Save Jumper Plan As", planFolder_,
+                       QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectNameFilter(Filter);
+    dialog.selectFile("jumper-plan" + PlanExtension(FormatOfFilter(Filter)));
+    // A name typed without an extension takes the chosen type's before the
+    // dialog asks whether to replace an existing file.
+    const auto takeSuffix = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(PlanExtension(FormatOfFilter(filter)).mid(1));
+    };
+    takeSuffix(Filter);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    QString fileName = dialog.selectedFiles().first();
     planFolder_ = QFileInfo(fileName).absolutePath();
-    // The name's extension decides; a name without one takes the filter's.
+    // The name's extension decides; an extension of no known type gets the
+    // chosen type's added.
     std::optional<TPlanFormat> format = PlanFormatOf(fileName);
     if (!format) {
-        format = FormatOfFilter(chosenFilter);
+        format = FormatOfFilter(dialog.selectedNameFilter());
         fileName += PlanExtension(*format);
     }
     QString error;

@@ -1,6 +1,7 @@
 #include "MenuCaption.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 constexpr const char* CaptionProperty = "MenuCaption";
@@ -16,4 +17,13 @@ QString MenuCaption(const QAction* item)
 {
     const QVariant caption = item->property(CaptionProperty);
     return caption.isValid() ? caption.toString() : item->text();
+}
+
+QAction* ItemCaptioned(const QList<QAction*>& items, const QString& caption, TCaptionedItem kind)
+{
+    for (QAction* item : items) {
+        if (MenuCaption(item) == caption && (kind == TCaptionedItem::Any || item->menu()))
+            return item;
+    }
+    return nullptr;
 }

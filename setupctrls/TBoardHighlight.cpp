@@ -502,12 +502,14 @@ QString TBoardHighlight::KindCaption(THighlightType Kind)
 
 QAction* TBoardHighlight::KindMenuItem() const
 {
-    const QString caption = KindCaption(FHighlightType);
-    for (QAction* item : FMenu->actions()) {
-        if (MenuCaption(item) == caption)
-            return item;
-    }
-    return nullptr;
+    return ItemCaptioned(FMenu->actions(), KindCaption(FHighlightType));
+}
+
+QMenu* TBoardHighlight::KindMenu() const
+{
+    QAction* item =
+        FMenu ? ItemCaptioned(FMenu->actions(), KindCaption(FHighlightType), TCaptionedItem::OpeningAMenu) : nullptr;
+    return item ? item->menu() : nullptr;
 }
 
 void TBoardHighlight::AddMenuEntry()
@@ -519,12 +521,8 @@ void TBoardHighlight::AddMenuEntry()
     QMenu* kindMenu = nullptr;
     if (QAction* kindItem = KindMenuItem()) {
         kindMenu = kindItem->menu();
-        if (!kindMenu)
-            return;
-        for (const QAction* entry : kindMenu->actions()) {
-            if (MenuCaption(entry) == FTitle)
-                return; // made by the member painted first
-        }
+        if (!kindMenu || ItemCaptioned(kindMenu->actions(), FTitle))
+            return; // none to add to, or made by the member painted first
     } else {
         const QString caption = KindCaption(FHighlightType);
         kindMenu = new QMenu(owner);
@@ -560,18 +558,8 @@ void TBoardHighlight::AddMenuEntry()
 
 QAction* TBoardHighlight::GroupEntry() const
 {
-    if (!FMenu)
-        return nullptr;
-    const QString caption = KindCaption(FHighlightType);
-    for (QAction* item : FMenu->actions()) {
-        if (MenuCaption(item) != caption || !item->menu())
-            continue;
-        for (QAction* entry : item->menu()->actions()) {
-            if (MenuCaption(entry) == FTitle)
-                return entry;
-        }
-    }
-    return nullptr;
+    const QMenu* kindMenu = KindMenu();
+    return kindMenu ? ItemCaptioned(kindMenu->actions(), FTitle) : nullptr;
 }
 
 void TBoardHighlight::CheckMenuEntry(bool Value)
@@ -616,27 +604,19 @@ void TBoardHighlight::NextButtonClick(QObject*)
 
 void TBoardHighlight::WalkMenu(int Step)
 {
-    if (!FMenu)
+    const QMenu* kindMenu = KindMenu();
+    const QList<QAction*> entries = kindMenu ? kindMenu->actions() : QList<QAction*>();
+    const qsizetype j = entries.indexOf(ItemCaptioned(entries, FTitle));
+    if (j < 0)
         return;
-    const QString caption = KindCaption(FHighlightType);
-    for (QAction* item : FMenu->actions()) {
-        if (MenuCaption(item) != caption || !item->menu())
-            continue;
-        const QList<QAction*> entries = item->menu()->actions();
-        const qsizetype count = entries.size();
-        for (qsizetype j = 0; j < count; ++j) {
-            if (MenuCaption(entries[j]) != FTitle)
-                continue;
-            if (FPopup)
-                FPopup->close();
-            // Items that no circle made (separators, others' commands) are
-            // passed over; at worst the walk comes back to this group.
-            for (qsizetype k = 1; k <= count; ++k) {
-                if (TBoardHighlight* maker = EntryMaker(entries[((j + Step * k) % count + count) % count])) {
-                    maker->MenuEntryClick(this);
-                    return;
-                }
-            }
+    if (FPopup)
+        FPopup->close();
+    // Items that no circle made (separators, others' commands) are passed
+    // over; at worst the walk comes back to this group.
+    const qsizetype count = entries.size();
+    for (qsizetype k = 1; k <= count; ++k) {
+        if (TBoardHighlight* maker = EntryMaker(entries[((j + Step * k) % count + count) % count])) {
+            maker->MenuEntryClick(this);
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMenu;
 class QMenuBar;
 class TBoardImage;
 class TPopupForm;
@@ -136,7 +137,9 @@ private:
     QPoint PopupPlace(bool HasPanel) const;
     // The popup's place counted from the corner of the main window's screen.
     QPoint PlaceOnScreen(bool HasPanel) const;
+    // The menu bar's item of the circle's kind, and the menu it opens.
     QAction* KindMenuItem() const;
+    QMenu* KindMenu() const;
     QAction* GroupEntry() const;
     void WalkMenu(int Step);
 

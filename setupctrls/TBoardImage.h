@@ -28,54 +28,54 @@ public:
     explicit TBoardImage(QWidget* parent = nullptr);
 
     // The circle whose popup the start request opens and pins.
-    TBoardHighlight* First() const { return first_; }
-    void SetFirst(TBoardHighlight* value) { first_ = value; }
+    TBoardHighlight* First() const { return FFirst; }
+    void SetFirst(TBoardHighlight* Value) { FFirst = Value; }
 
     // The menu in which the circles on this image register themselves.
-    QMenuBar* Menu() const { return menu_; }
-    void SetMenu(QMenuBar* value) { menu_ = value; }
+    QMenuBar* Menu() const { return FMenu; }
+    void SetMenu(QMenuBar* Value) { FMenu = Value; }
 
     // Centre the control in its window at every paint.
-    bool CenterOnForm() const { return centerOnForm_; }
-    void SetCenterOnForm(bool value) { centerOnForm_ = value; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool Value) { FCenterOnForm = Value; }
 
     // Keeps the height at width x AspectRatio while the control is edited in a
     // form designer; this program has none, so it only takes part in PictureChanged.
-    bool Scale() const { return scale_; }
-    void SetScale(bool value);
+    bool Scale() const { return FScale; }
+    void SetScale(bool Value);
 
     // Size the control to the picture: while set, any size given to the
     // control is replaced by the picture's (0 x 0 for an empty picture).
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool value);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
 
-    bool Center() const { return center_; }
-    void SetCenter(bool value);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool Value);
 
     // The owned picture; setting it copies the given one.
-    TPicture* Picture() const { return picture_; }
-    void SetPicture(TPicture* value);
+    TPicture* Picture() const { return FPicture; }
+    void SetPicture(TPicture* Value);
 
     // The same photograph at twice the size, drawn instead of Picture into
     // the same rectangle where the screen has more than one device pixel per
     // pixel. Size, aspect ratio and opaqueness follow Picture alone.
-    TPicture* DensePicture() const { return densePicture_; }
-    void SetDensePicture(TPicture* value);
+    TPicture* DensePicture() const { return FDensePicture; }
+    void SetDensePicture(TPicture* Value);
 
-    bool Stretch() const { return stretch_; }
-    void SetStretch(bool value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool Value);
 
-    bool Transparent() const { return transparent_; }
-    void SetTransparent(bool value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
 
     // The picture's height divided by its width; 1.0 until a picture is set.
-    double AspectRatio() const { return aspectRatio_; }
+    double AspectRatio() const { return FAspectRatio; }
     // True while the control paints.
-    bool Drawing() const { return drawing_; }
+    bool Drawing() const { return FDrawing; }
     // The position at the first paint, before the control centred itself.
-    bool HomeRecorded() const { return homeRecorded_; }
-    int HomeLeft() const { return homeLeft_; }
-    int HomeTop() const { return homeTop_; }
+    bool HomeRecorded() const { return FHomeRecorded; }
+    int HomeLeft() const { return FHomeLeft; }
+    int HomeTop() const { return FHomeTop; }
 
     // Where the picture is drawn, in the control's coordinates.
     QRect PictureRect() const;
@@ -142,21 +142,21 @@ private:
     // and the mark is to show.
     void UpdateFocusMark();
 
-    TBoardHighlight* first_ = nullptr;
-    QMenuBar* menu_ = nullptr;
-    bool centerOnForm_ = true;
-    bool scale_ = true;
-    bool autoSize_ = false;
-    bool center_ = false;
-    TPicture* picture_ = nullptr;
-    TPicture* densePicture_ = nullptr;
-    bool stretch_ = false;
-    bool transparent_ = false;
-    double aspectRatio_ = 1.0;
-    bool drawing_ = false;
-    bool homeRecorded_ = false;
-    int homeLeft_ = 0;
-    int homeTop_ = 0;
+    TBoardHighlight* FFirst = nullptr;
+    QMenuBar* FMenu = nullptr;
+    bool FCenterOnForm = true;
+    bool FScale = true;
+    bool FAutoSize = false;
+    bool FCenter = false;
+    TPicture* FPicture = nullptr;
+    TPicture* FDensePicture = nullptr;
+    bool FStretch = false;
+    bool FTransparent = false;
+    double FAspectRatio = 1.0;
+    bool FDrawing = false;
+    bool FHomeRecorded = false;
+    int FHomeLeft = 0;
+    int FHomeTop = 0;
     // The frame the window manager put around the window, as learnt at the
     // window's last change of size, frame or exposure.
     QMargins FWindowFrame;

@@ -31,31 +31,31 @@ QMessageBox::StandardButton RunModally(QMessageBox& box)
 TSetupSupporter::TSetupSupporter(QWidget* owner)
     : QObject(owner)
     , AskUser(RunModally)
-    , owner_(owner)
-    , timer_(new QTimer(this))
+    , FOwner(owner)
+    , FTimer(new QTimer(this))
 {
-    timer_->setObjectName("Timer");
+    FTimer->setObjectName("Timer");
     // An error in a tick goes to the standard error report; the ticks go on.
-    connect(timer_, &QTimer::timeout, this, [this] { RunReported([this] { TimerTick(); }); });
+    connect(FTimer, &QTimer::timeout, this, [this] { RunReported([this] { TimerTick(); }); });
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
     // Stopping here, not through UpdateTimer: a pending help window must not
     // start a timer on the way out.
-    calibrating_ = false;
-    timer_->stop();
+    FCalibrating = false;
+    FTimer->stop();
 }
 
-void TSetupSupporter::SetOnBeginCalib(TNotifyEvent value)
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent Value)
 {
-    onBeginCalib_ = std::move(value);
+    FOnBeginCalib = std::move(Value);
     UpdateTimer();
 }
 
 QString TSetupSupporter::CardName() const
 {
-    return useCardNameB_ ? cardNameB_ : cardNameA_;
+    return FUseCardNameB ? FCardNameB : FCardNameA;
 }
 
 QString TSetupSupporter::HelpDocument() const
@@ -65,8 +65,8 @@ QString TSetupSupporter::HelpDocument() const
                        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
                        R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
                        + CRLF;
-    document += R"({\b )" + companyName_ + " " + card;
-    if (bSeries_)
+    document += R"({\b )" + FCompanyName + " " + card;
+    if (FBSeries)
         document += " Series";
     document += R"( Settings Program}\par\par\fs24)" + CRLF;
     document += R"(This program will help you configure the option jumpers and settings associated )"
@@ -91,14 +91,14 @@ QString TSetupSupporter::HelpDocument() const
     document += R"(You can have all or as many of these popups onscreen at the same time as you )"
                 R"(desire.\par\par)"
                 + CRLF;
-    if (multiPort_) {
+    if (FMultiPort) {
         document += R"({\fs32\b Note:} Make sure to set the jumpers for each option group )"
                     R"(\emdash  the configuration options for each port are handled identically; )";
         document += R"(this program only shows the setup once, but you need to perform this setup )"
                     R"(for each group of options on your device.\par\par)"
                     + CRLF;
     }
-    if (onGetCardString_) {
+    if (FOnGetCardString) {
         document += "To see a list of " + card + R"( cards installed, click "Display )" + card
                     + R"( Cards Installed" under the File menu.\par\par)" + CRLF;
     }
@@ -111,45 +111,45 @@ QString TSetupSupporter::SupportText() const
     return "There are several ways to get technical support. First and fastest is to skim the "
            "relevant sections of the manual. However, some questions require personal "
            "assistance, and "
-           + companyName_
+           + FCompanyName
            + " stands ready to provide that help. You can call "
              "us "
-           + callHow_ + " for any of your product questions." + CRLF + CRLF
+           + FCallHow + " for any of your product questions." + CRLF + CRLF
            + "In order to provide the best and fastest support possible, we ask that you be at "
              "your computer when you call, and have the "
-           + companyName_ + " product manual and Software Master CD at hand.";
+           + FCompanyName + " product manual and Software Master CD at hand.";
 }
 
 QString TSetupSupporter::TitleText(bool CardFound) const
 {
     if (CardFound)
-        return CardName() + (bSeries_ ? " Series" : "") + " Settings Program";
-    return "No " + CardName() + (bSeries_ ? " Series Card" : "") + " Found";
+        return CardName() + (FBSeries ? " Series" : "") + " Settings Program";
+    return "No " + CardName() + (FBSeries ? " Series Card" : "") + " Found";
 }
 
 void TSetupSupporter::SetupSupport()
 {
     const QString cardName = CardName();
     QLabel* label = CreateHeaderLabel();
-    helpForm_ = new THelpForm(owner_, HelpDocument());
-    techForm_ = new TTechForm(owner_, SupportText());
-    QAbstractButton* techClose = techForm_->CloseButton;
+    FHelpForm = new THelpForm(FOwner, HelpDocument());
+    FTechForm = new TTechForm(FOwner, SupportText());
+    QAbstractButton* techClose = FTechForm->CloseButton;
     connect(techClose, &QAbstractButton::clicked, this, [this, techClose] { CloseButtonClick(techClose); });
 
     bool cardFound = true;
-    if (onGetCardString_) {
+    if (FOnGetCardString) {
         AddCardListEntry(cardName);
         cardFound = BuildCardList(cardName);
     }
     label->setText(TitleText(cardFound));
 
-    helpPending_ = true;
+    FHelpPending = true;
     UpdateTimer();
 }
 
 QLabel* TSetupSupporter::CreateHeaderLabel()
 {
-    auto* label = new QLabel(ClientArea(owner_));
+    auto* label = new QLabel(ClientArea(FOwner));
     label->setObjectName("HeaderLabel");
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font("Tahoma", 18);
@@ -162,13 +162,13 @@ QLabel* TSetupSupporter::CreateHeaderLabel()
     label->setAutoFillBackground(true);
     AlignTop(label);
     label->show();
-    headerLabel_ = label;
+    FHeaderLabel = label;
     return label;
 }
 
 void TSetupSupporter::AddCardListEntry(const QString& cardName)
 {
-    auto* bar = owner_->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* bar = FOwner->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (!bar)
         return;
     for (QAction* entry : bar->actions()) {
@@ -185,19 +185,19 @@ void TSetupSupporter::AddCardListEntry(const QString& cardName)
 
 bool TSetupSupporter::BuildCardList(const QString& cardName)
 {
-    pciForm_ = new TPCIForm(owner_, cardName + " Cards installed");
-    QAbstractButton* close = pciForm_->CloseButton;
+    FPciForm = new TPCIForm(FOwner, cardName + " Cards installed");
+    QAbstractButton* close = FPciForm->CloseButton;
     connect(close, &QAbstractButton::clicked, this, [this, close] { CloseButtonClick(close); });
-    pciForm_->show();
+    FPciForm->show();
 
     LLQELDRV::LoadDriverLibrary();
     const std::int32_t count = LLQELDRV::CardCount();
-    QPlainTextEdit* list = pciForm_->PCIMemo;
+    QPlainTextEdit* list = FPciForm->PCIMemo;
     bool cardFound = false;
     if (count > 0) {
         list->clear();
         for (std::int32_t index = 0; index < count; ++index) {
-            const QString line = onGetCardString_(this, index);
+            const QString line = FOnGetCardString(this, index);
             if (line.isEmpty())
                 continue;
             list->appendPlainText(line);
@@ -211,11 +211,11 @@ bool TSetupSupporter::BuildCardList(const QString& cardName)
 
 void TSetupSupporter::ShowCardList(QObject*)
 {
-    if (!pciForm_)
+    if (!FPciForm)
         return;
-    pciForm_->show();
-    pciForm_->raise();
-    pciForm_->activateWindow();
+    FPciForm->show();
+    FPciForm->raise();
+    FPciForm->activateWindow();
 }
 
 void TSetupSupporter::CloseButtonClick(QObject* Sender)
@@ -227,51 +227,51 @@ void TSetupSupporter::CloseButtonClick(QObject* Sender)
 
 void TSetupSupporter::UpdateTimer()
 {
-    timer_->stop();
-    if (!helpPending_ && !calibrating_)
+    FTimer->stop();
+    if (!FHelpPending && !FCalibrating)
         return;
-    timer_->start(TimerPeriodMs);
+    FTimer->start(TimerPeriodMs);
     // QTimer reports itself active even when Qt refused the timer (no event
     // dispatcher on this thread); only a real timer has an identifier.
-    if (timer_->timerId() <= 0) {
-        timer_->stop();
+    if (FTimer->timerId() <= 0) {
+        FTimer->stop();
         throw EOutOfResources("Not enough timers available");
     }
 }
 
 bool TSetupSupporter::TimerRunning() const
 {
-    return timer_->timerId() > 0;
+    return FTimer->timerId() > 0;
 }
 
 void TSetupSupporter::SetCalibrating(bool Value)
 {
-    if (Value == calibrating_)
+    if (Value == FCalibrating)
         return;
-    calibrating_ = Value;
+    FCalibrating = Value;
     UpdateTimer();
 }
 
 void TSetupSupporter::TimerTick()
 {
-    if (!helpPending_) {
+    if (!FHelpPending) {
         CalibrationRound();
         return;
     }
-    if (helpForm_) {
-        helpForm_->show();
-        helpForm_->raise();
-        helpForm_->activateWindow();
+    if (FHelpForm) {
+        FHelpForm->show();
+        FHelpForm->raise();
+        FHelpForm->activateWindow();
     }
-    helpPending_ = false;
+    FHelpPending = false;
     UpdateTimer();
 }
 
 void TSetupSupporter::CalibrationRound()
 {
-    if (onBeginCalib_)
-        onBeginCalib_(this);
-    if (!onGetCalibString_) {
+    if (FOnBeginCalib)
+        FOnBeginCalib(this);
+    if (!FOnGetCalibString) {
         SetCalibrating(false);
         Warn("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
              QMessageBox::Ok, QMessageBox::Ok);
@@ -286,8 +286,8 @@ void TSetupSupporter::CalibrationRound()
             (*display.HideControl)->hide();
     }
     bool itsAllBad = true;
-    for (int channel = 0; channel < channels_; ++channel) {
-        const QString reading = onGetCalibString_(this, std::uint8_t(channel), itsAllBad);
+    for (int channel = 0; channel < FChannels; ++channel) {
+        const QString reading = FOnGetCalibString(this, std::uint8_t(channel), itsAllBad);
         ShowChannelReading(std::uint8_t(channel), reading);
     }
     if (!itsAllBad)
@@ -320,7 +320,7 @@ void TSetupSupporter::ShowChannelReading(std::uint8_t Channel, const QString& Te
 
 void TSetupSupporter::EndCalibration()
 {
-    if (changeButtons_) {
+    if (FChangeButtons) {
         const QList<TCalibDisplay> displays = CalibDisplays;
         for (const TCalibDisplay& display : displays) {
             QAbstractButton* button = display.RunButton ? *display.RunButton : nullptr;
@@ -328,7 +328,7 @@ void TSetupSupporter::EndCalibration()
                 continue;
             // The button gets the start handler in place of whatever it ran before.
             disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-            const TNotifyEvent handler = onStartButtonClick_;
+            const TNotifyEvent handler = FOnStartButtonClick;
             if (handler)
                 connect(button, &QAbstractButton::clicked, button, [handler, button] { handler(button); });
             button->setText("Start");
@@ -341,7 +341,7 @@ QMessageBox::StandardButton TSetupSupporter::Warn(const QString& text, const QSt
                                                   QMessageBox::StandardButtons buttons,
                                                   QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text, buttons, owner_);
+    QMessageBox box(QMessageBox::Warning, caption, text, buttons, FOwner);
     box.setDefaultButton(defaultButton);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return AskUser(box);

@@ -48,35 +48,35 @@ public:
     explicit TSetupSupporter(QWidget* owner);
     ~TSetupSupporter() override;
 
-    QString CompanyName() const { return companyName_; }
-    void SetCompanyName(const QString& value) { companyName_ = value; }
-    QString CardNameA() const { return cardNameA_; }
-    void SetCardNameA(const QString& value) { cardNameA_ = value; }
-    QString CardNameB() const { return cardNameB_; }
-    void SetCardNameB(const QString& value) { cardNameB_ = value; }
-    bool UseCardNameB() const { return useCardNameB_; }
-    void SetUseCardNameB(bool value) { useCardNameB_ = value; }
-    QString CallHow() const { return callHow_; }
-    void SetCallHow(const QString& value) { callHow_ = value; }
-    bool MultiPort() const { return multiPort_; }
-    void SetMultiPort(bool value) { multiPort_ = value; }
-    quint8 Channels() const { return channels_; }
-    void SetChannels(quint8 value) { channels_ = value; }
-    bool ChangeButtons() const { return changeButtons_; }
-    void SetChangeButtons(bool value) { changeButtons_ = value; }
-    bool bSeries() const { return bSeries_; }
-    void SetbSeries(bool value) { bSeries_ = value; }
+    QString CompanyName() const { return FCompanyName; }
+    void SetCompanyName(const QString& Value) { FCompanyName = Value; }
+    QString CardNameA() const { return FCardNameA; }
+    void SetCardNameA(const QString& Value) { FCardNameA = Value; }
+    QString CardNameB() const { return FCardNameB; }
+    void SetCardNameB(const QString& Value) { FCardNameB = Value; }
+    bool UseCardNameB() const { return FUseCardNameB; }
+    void SetUseCardNameB(bool Value) { FUseCardNameB = Value; }
+    QString CallHow() const { return FCallHow; }
+    void SetCallHow(const QString& Value) { FCallHow = Value; }
+    bool MultiPort() const { return FMultiPort; }
+    void SetMultiPort(bool Value) { FMultiPort = Value; }
+    quint8 Channels() const { return FChannels; }
+    void SetChannels(quint8 Value) { FChannels = Value; }
+    bool ChangeButtons() const { return FChangeButtons; }
+    void SetChangeButtons(bool Value) { FChangeButtons = Value; }
+    bool bSeries() const { return FBSeries; }
+    void SetbSeries(bool Value) { FBSeries = Value; }
 
-    const TNotifyEvent& OnBeginCalib() const { return onBeginCalib_; }
-    void SetOnBeginCalib(TNotifyEvent value);
-    const TPCIEvent& OnGetCardString() const { return onGetCardString_; }
-    void SetOnGetCardString(TPCIEvent value) { onGetCardString_ = std::move(value); }
-    const TCalibEvent& OnGetCalibString() const { return onGetCalibString_; }
-    void SetOnGetCalibString(TCalibEvent value) { onGetCalibString_ = std::move(value); }
-    const TNotifyEvent& OnStopButtonClick() const { return onStopButtonClick_; }
-    void SetOnStopButtonClick(TNotifyEvent value) { onStopButtonClick_ = std::move(value); }
-    const TNotifyEvent& OnStartButtonClick() const { return onStartButtonClick_; }
-    void SetOnStartButtonClick(TNotifyEvent value) { onStartButtonClick_ = std::move(value); }
+    const TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
+    void SetOnBeginCalib(TNotifyEvent Value);
+    const TPCIEvent& OnGetCardString() const { return FOnGetCardString; }
+    void SetOnGetCardString(TPCIEvent Value) { FOnGetCardString = std::move(Value); }
+    const TCalibEvent& OnGetCalibString() const { return FOnGetCalibString; }
+    void SetOnGetCalibString(TCalibEvent Value) { FOnGetCalibString = std::move(Value); }
+    const TNotifyEvent& OnStopButtonClick() const { return FOnStopButtonClick; }
+    void SetOnStopButtonClick(TNotifyEvent Value) { FOnStopButtonClick = std::move(Value); }
+    const TNotifyEvent& OnStartButtonClick() const { return FOnStartButtonClick; }
+    void SetOnStartButtonClick(TNotifyEvent Value) { FOnStartButtonClick = std::move(Value); }
 
     // Called once, at the main window's first activation.
     void SetupSupport();
@@ -109,13 +109,13 @@ public:
     QString SupportText() const;
     QString TitleText(bool CardFound) const;
 
-    bool HelpPending() const { return helpPending_; }
-    bool Calibrating() const { return calibrating_; }
+    bool HelpPending() const { return FHelpPending; }
+    bool Calibrating() const { return FCalibrating; }
     bool TimerRunning() const;
-    QLabel* HeaderLabel() const { return headerLabel_; }
-    THelpForm* HelpForm() const { return helpForm_; }
-    TTechForm* TechForm() const { return techForm_; }
-    TPCIForm* PCIForm() const { return pciForm_; }
+    QLabel* HeaderLabel() const { return FHeaderLabel; }
+    THelpForm* HelpForm() const { return FHelpForm; }
+    TTechForm* TechForm() const { return FTechForm; }
+    TPCIForm* PCIForm() const { return FPciForm; }
 
 private:
     QLabel* CreateHeaderLabel();
@@ -125,28 +125,28 @@ private:
     QMessageBox::StandardButton Warn(const QString& text, const QString& caption, QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton);
 
-    QWidget* owner_;
-    QString companyName_;
-    QString cardNameA_;
-    QString cardNameB_;
-    bool useCardNameB_ = false;
-    QString callHow_;
-    bool multiPort_ = false;
-    quint8 channels_ = 8;
-    bool changeButtons_ = true;
-    bool bSeries_ = true;
+    QWidget* FOwner;
+    QString FCompanyName;
+    QString FCardNameA;
+    QString FCardNameB;
+    bool FUseCardNameB = false;
+    QString FCallHow;
+    bool FMultiPort = false;
+    quint8 FChannels = 8;
+    bool FChangeButtons = true;
+    bool FBSeries = true;
 
-    TNotifyEvent onBeginCalib_;
-    TPCIEvent onGetCardString_;
-    TCalibEvent onGetCalibString_;
-    TNotifyEvent onStopButtonClick_;
-    TNotifyEvent onStartButtonClick_;
+    TNotifyEvent FOnBeginCalib;
+    TPCIEvent FOnGetCardString;
+    TCalibEvent FOnGetCalibString;
+    TNotifyEvent FOnStopButtonClick;
+    TNotifyEvent FOnStartButtonClick;
 
-    bool helpPending_ = false;
-    bool calibrating_ = false;
-    QTimer* timer_;
-    QPointer<QLabel> headerLabel_;
-    QPointer<THelpForm> helpForm_;
-    QPointer<TTechForm> techForm_;
-    QPointer<TPCIForm> pciForm_;
+    bool FHelpPending = false;
+    bool FCalibrating = false;
+    QTimer* FTimer;
+    QPointer<QLabel> FHeaderLabel;
+    QPointer<THelpForm> FHelpForm;
+    QPointer<TTechForm> FTechForm;
+    QPointer<TPCIForm> FPciForm;
 };

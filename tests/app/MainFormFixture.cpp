@@ -25,15 +25,21 @@ bool MainFormFixture::Start()
     return true;
 }
 
-QAction* MainFormFixture::SettingsEntry(const QString& Caption) const
+QMenu* MainFormFixture::SettingsMenu() const
 {
     for (QAction* top : form->menuBar()->actions()) {
-        if (top->text() != "&Settings" || !top->menu())
-            continue;
-        for (QAction* entry : top->menu()->actions()) {
-            if (entry->text() == Caption)
-                return entry;
-        }
+        if (top->text() == "&Settings" && top->menu())
+            return top->menu();
+    }
+    return nullptr;
+}
+
+QAction* MainFormFixture::SettingsEntry(const QString& Caption) const
+{
+    const QMenu* menu = SettingsMenu();
+    for (QAction* entry : menu ? menu->actions() : QList<QAction*>()) {
+        if (entry->text() == Caption)
+            return entry;
     }
     return nullptr;
 }

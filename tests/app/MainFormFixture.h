@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QWidget;
 class TComboBox;
 class TRadioPanel;
@@ -19,6 +20,8 @@ public:
     bool Start();
     void Stop() { form.reset(); }
 
+    // The "&Settings" menu the circles made; null before they did.
+    QMenu* SettingsMenu() const;
     // An entry of the "&Settings" menu by its caption; null when there is none.
     QAction* SettingsEntry(const QString& Caption) const;
     // Opens a group's popup from the Settings menu, which focuses its panel;

@@ -1,3 +1,4 @@
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -40,39 +41,13 @@ class JumperBindingsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form;
+    MainFormFixture app;
+    std::unique_ptr<TMainForm>& form = app.form;
 
-    QMenu* SettingsMenu()
-    {
-        for (QAction* top : form->menuBar()->actions()) {
-            if (top->text() == "&Settings")
-                return top->menu();
-        }
-        return nullptr;
-    }
-
-    QAction* SettingsEntry(const QString& caption)
-    {
-        QMenu* menu = SettingsMenu();
-        for (QAction* entry : menu ? menu->actions() : QList<QAction*>()) {
-            if (entry->text() == caption)
-                return entry;
-        }
-        return nullptr;
-    }
-
-    // Opens a group's popup from the Settings menu, which focuses its panel.
-    QWidget* OpenGroup(const QString& caption, TRadioPanel* panel)
-    {
-        QAction* entry = SettingsEntry(caption);
-        if (!entry)
-            return nullptr;
-        entry->trigger();
-        QWidget* popup = panel->window();
-        if (popup == form.get() || !QTest::qWaitForWindowActive(popup))
-            return nullptr;
-        return popup;
-    }
+    QAction* SettingsEntry(const QString& caption) { return app.SettingsEntry(caption); }
+    QWidget* OpenGroup(const QString& caption, TRadioPanel* panel) { return app.OpenGroup(caption, panel); }
+    static void Choose(TComboBox* box, int k) { MainFormFixture::Choose(box, k); }
+    static void Click(QWidget* jumper) { MainFormFixture::Click(jumper); }
 
     // The focus leaves the panel for the popup's text box, then comes back.
     void ReEnter(TRadioPanel* panel, TComboBox* box)
@@ -85,30 +60,9 @@ class JumperBindingsTest : public QObject
         QTRY_VERIFY(box->hasFocus());
     }
 
-    // The user picks item k with the keyboard.
-    static void Choose(TComboBox* box, int k)
-    {
-        box->setFocus();
-        while (box->ItemIndex() != k)
-            QTest::keyClick(box, box->ItemIndex() < k ? Qt::Key_Down : Qt::Key_Up);
-    }
-
-    static void Click(QWidget* jumper) { QTest::mouseClick(jumper, Qt::LeftButton); }
-
 private slots:
-    void init()
-    {
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(SettingsEntry("&Port Termination"));
-        // The help window comes up shortly after the first activation; put it
-        // away first, so that it takes no focus in the middle of a test.
-        QTRY_VERIFY(form->SetSup->HelpForm() && form->SetSup->HelpForm()->isVisible());
-        form->SetSup->HelpForm()->hide();
-    }
-
-    void cleanup() { form.reset(); }
+    void init() { QVERIFY(app.Start()); }
+    void cleanup() { app.Stop(); }
 
     void definitionAsLoaded()
     {
@@ -120,7 +74,7 @@ private slots:
             bar << top->text();
         QCOMPARE(bar, QStringList({"&File", "&Settings", "&Help"}));
         QStringList entries;
-        for (QAction* entry : SettingsMenu()->actions())
+        for (QAction* entry : app.SettingsMenu()->actions())
             entries << entry->text() + "=" + entry->objectName();
         QCOMPARE(entries,
                  QStringList({"&Communication Protocol=CommunicationProtocol1", "&Auto RTS=AutoRTS1", "&Echo=Echo1",

@@ -2,6 +2,7 @@
 // interfaces a screen reader reads: the board walks its groups, Enter opens a
 // group's popup, Tab walks the popup, Space sets a jumper, Escape comes back.
 
+#include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -74,18 +75,10 @@ class KeyboardAccessTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TMainForm> form;
+    MainFormFixture app;
+    std::unique_ptr<TMainForm>& form = app.form;
 
-    QAction* SettingsEntry(const QString& caption)
-    {
-        for (QAction* top : form->menuBar()->actions()) {
-            for (QAction* entry : top->menu() ? top->menu()->actions() : QList<QAction*>()) {
-                if (top->text() == "&Settings" && entry->text() == caption)
-                    return entry;
-            }
-        }
-        return nullptr;
-    }
+    QAction* SettingsEntry(const QString& caption) { return app.SettingsEntry(caption); }
 
     TBoardImage* Board() { return form->BoardImage1; }
 
@@ -136,17 +129,8 @@ class KeyboardAccessTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTRY_VERIFY(SettingsEntry("&Port Termination"));
-        QTRY_VERIFY(form->SetSup->HelpForm() && form->SetSup->HelpForm()->isVisible());
-        form->SetSup->HelpForm()->hide();
-    }
-
-    void cleanup() { form.reset(); }
+    void init() { QVERIFY(app.Start()); }
+    void cleanup() { app.Stop(); }
 
     // Arrows, Tab and Shift+Tab walk the groups in the Settings menu's
     // order and come round; Home and End go to the ends. The first key

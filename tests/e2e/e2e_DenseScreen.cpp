@@ -3,6 +3,7 @@
 // pixels, and the photograph, its circles and the jumpers are drawn from the
 // screen's device pixels: nothing is an enlarged 600 x 451 picture.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 #include "JpegGraphic.h"
 #include "TBoardHighlight.h"
@@ -16,23 +17,13 @@
 namespace {
 
 const int Ratio = 2;
-const QSize PhotoSize(600, 451);
 const QSize ScreenSize(2560, 2048);
 
-// Circles of the definition (board pixels) and the clock jumper on its panel.
-const QRect ClockA(298, 113, 29, 19);
-// clang-format off
-const QList<QRect> Circles = {{108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18},
-                              {466, 111, 26, 12}, {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12},
-                              {161, 120, 23, 16}, {157, 245, 25, 19}, ClockA,             {295, 173, 29, 21},
-                              {160, 87, 21, 14},  {150, 188, 21, 12}};
-// clang-format on
+// The clock jumper on its panel.
 const QRect ClockJumper(139, 23, 43, 18);
 // Where the definition puts the board image and the clock panel; the popup
 // stands at the panel's place moved by the board image's offset, and holds
 // the panel, a 58-pixel text box and 51 pixels of buttons and status strip.
-const QPoint BoardHome(164, 123);
-const QRect ClockPanel(391, 488, 204, 68);
 const QSize ClockPopupClient(204, 68 + 58 + 51);
 
 QRect InDevicePixels(const QRect& rect)
@@ -54,7 +45,7 @@ QImage LargePhotograph()
 int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin)
 {
     QList<QRect> circles;
-    for (const QRect& circle : Circles)
+    for (const QRect& circle : Card::Circles)
         circles << InDevicePixels(circle);
     int mismatches = 0;
     for (int y = 0; y < photo.height(); ++y) {
@@ -115,24 +106,14 @@ private slots:
     void initTestCase()
     {
         large = LargePhotograph();
-        QCOMPARE(large.size(), PhotoSize * Ratio);
+        QCOMPARE(large.size(), Card::PhotoSize * Ratio);
         // The program started from here takes the scaling from its environment.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
         QVERIFY2(desktop.Start(ScreenSize), qPrintable(desktop.Error()));
-        program = &desktop.Launch(SETTINGS_PROGRAM);
-        mainWindow = desktop.FindWindow("Setup");
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Close);
+        program = started.process;
+        mainWindow = started.mainWindow;
         QVERIFY2(mainWindow != 0, qPrintable("no Setup window: " + desktop.ProgramOutput(*program)));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(mainWindow); }));
-
-        // Close the help window, once it is the active one: the key must not
-        // reach the main window, which would end the program.
-        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
-        QVERIFY(help != 0);
-        desktop.Activate(help);
-        QVERIFY(DesktopSession::WaitFor(
-            [&] { return desktop.Run("xdotool", {"getactivewindow"}).trimmed() == QString::number(help); }));
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(help); }));
 
         // The board image stands centred on the window's outer size in
         // pixels; the window manager measures in device pixels.
@@ -141,8 +122,8 @@ private slots:
         const int top = ClientAreaTop(desktop.Screenshot("e2e-dense-start"), client);
         QVERIFY(top >= 0);
         const QSize outerPixels = outer.size() / Ratio;
-        const QPoint boardLeftTop((outerPixels.width() - PhotoSize.width()) / 2,
-                                  (outerPixels.height() - PhotoSize.height()) / 2);
+        const QPoint boardLeftTop((outerPixels.width() - Card::PhotoSize.width()) / 2,
+                                  (outerPixels.height() - Card::PhotoSize.height()) / 2);
         clientOrigin = QPoint(client.left(), top);
         boardOrigin = clientOrigin + boardLeftTop * Ratio;
         desktop.MoveMouse(QPoint(client.left() + 20, client.bottom() - 20));
@@ -185,7 +166,7 @@ private slots:
                                        .arg(boardOrigin.x())
                                        .arg(boardOrigin.y())));
 
-        const QRect clock = InDevicePixels(ClockA);
+        const QRect clock = InDevicePixels(Card::ClockA);
         QImage expected = large.copy(clock);
         TBoardHighlight::TintEllipse(expected, MakeColor(0xFF, 0xFF, 0x00), 0.5f, false);
         QCOMPARE(Differences(shot, clock.translated(boardOrigin), expected), 0);
@@ -199,11 +180,11 @@ private slots:
     // in the jumper's own colours, with curved edges finer than 2 x 2 blocks.
     void jumperIsDrawnFromDevicePixels()
     {
-        desktop.Click(boardOrigin + InDevicePixels(ClockA).center());
+        desktop.Click(boardOrigin + InDevicePixels(Card::ClockA).center());
         const unsigned long popup = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
-        const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - BoardHome;
-        const QPoint expected = (ClockPanel.topLeft() + panelOffset) * Ratio;
+        const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - Card::BoardHome;
+        const QPoint expected = (Card::ClockPanel.topLeft() + panelOffset) * Ratio;
         QPoint at;
         const bool placed = DesktopSession::WaitFor(
             [&] {

@@ -3,6 +3,7 @@
 // moving away closes it, a click pins it with the group in the hot look, and
 // moving from the circle onto the window keeps it open.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 
 #include <QTest>
@@ -11,12 +12,11 @@
 
 namespace {
 
-// Circles and panels of the definition, in board and client coordinates.
-const QRect ClockA(298, 113, 29, 19);
-const QRect ClockB(295, 173, 29, 21);
-const QRect ClockPanel(391, 488, 204, 68);
-const QRect TermA(160, 87, 21, 14);
-const QRect TermPanel(16, 393, 221, 63);
+using Card::ClockA;
+using Card::ClockB;
+using Card::ClockPanel;
+using Card::TermA;
+using Card::TermPanel;
 const int MemoHeight = 58;
 
 // The client size of a panel's popup window: the panel, the text box and 51
@@ -53,17 +53,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
-        program = &desktop.Launch(SETTINGS_PROGRAM);
-        mainWindow = desktop.FindWindow("Setup");
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Close);
+        program = started.process;
+        mainWindow = started.mainWindow;
         QVERIFY2(mainWindow != 0, qPrintable("no Setup window: " + desktop.ProgramOutput(*program)));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(mainWindow); }));
-
-        // The help window shows itself shortly after the start; close it.
-        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
-        QVERIFY(help != 0);
-        desktop.Activate(help);
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return !Shown(help); }));
 
         boardOrigin = BoardOrigin(desktop, mainWindow);
         QVERIFY(boardOrigin.x() >= 0);

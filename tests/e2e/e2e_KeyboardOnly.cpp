@@ -91,21 +91,17 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        // The display starts with the pointer in its middle, which is over a
-        // circle of the centred board: its hover popup would come up as soon
-        // as the window maps under it. The pointer goes to a corner before
-        // the program starts and stays there.
-        desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 1, desktop.ScreenSize().height() - 1));
+        // The pointer rests in a corner from before the start and stays there.
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QVERIFY2(started.mainWindow != 0, qPrintable(desktop.ProgramOutput(*started.process)));
         const QString pointer = PointerPlace(desktop);
-        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
-        const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
+        QProcess& program = *started.process;
+        const unsigned long window = started.mainWindow;
 
         // The help window comes up with the focus; Enter presses its Start
         // button, which opens the first group's popup with the focus in it.
         // Escape puts the popup away and the board has the focus on that group.
-        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
-        QVERIFY(help != 0);
+        const unsigned long help = started.helpWindow;
         QVERIFY(BecomesActive(desktop, help));
         desktop.Key("Return");
         QVERIFY(ActiveWindowTitled(desktop, Groups[0].caption) != 0);

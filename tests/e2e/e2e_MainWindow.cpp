@@ -1,17 +1,14 @@
 // The Setup program on a real desktop: it starts maximised with the card
 // photograph centred, restores to its own size, and ends from the keyboard.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
-#include "JpegGraphic.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <algorithm>
 
 namespace {
-
-const QSize PhotoSize(600, 451);
 
 // How many points of a 20-pixel grid over the photograph differ from the
 // screenshot at `origin` by more than a small tolerance; points under the
@@ -35,14 +32,6 @@ int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin,
     return mismatches;
 }
 
-QImage DecodedPhotograph()
-{
-    QFile file(CARD_PHOTOGRAPH);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class MainWindowOnDesktopTest : public QObject
@@ -54,16 +43,17 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
-        const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY2(window != 0, qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(program)));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QVERIFY2(started.mainWindow,
+                 qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(*started.process)));
+        QProcess& program = *started.process;
+        const unsigned long window = started.mainWindow;
         QVERIFY(desktop.FrameExtents(window).top() > 0);
 
         // The photograph stands centred on the window's outer size, in the
         // client area below the menu bar.
-        const QImage photo = DecodedPhotograph();
-        QCOMPARE(photo.size(), PhotoSize);
+        const QImage photo = Card::Photograph();
+        QCOMPARE(photo.size(), Card::PhotoSize);
         const QRect outer = desktop.OuterGeometry(window);
         const QRect client = desktop.ClientGeometry(window);
         QPoint expected;
@@ -86,8 +76,8 @@ private slots:
             const int top = ClientAreaTop(shot, client);
             if (top < 0)
                 return false;
-            expected = QPoint(client.left() + (outer.width() - PhotoSize.width()) / 2,
-                              top + (outer.height() - PhotoSize.height()) / 2);
+            expected = QPoint(client.left() + (outer.width() - Card::PhotoSize.width()) / 2,
+                              top + (outer.height() - Card::PhotoSize.height()) / 2);
             mismatches = PhotographMismatches(shot, photo, expected, covers);
             return mismatches == 0;
         });
@@ -109,10 +99,10 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
-        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
-        const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY(window != 0);
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QVERIFY(started.mainWindow != 0);
+        QProcess& program = *started.process;
+        const unsigned long window = started.mainWindow;
 
         // Double-clicking the title bar restores the window, as a user would.
         const QRect maximised = desktop.OuterGeometry(window);

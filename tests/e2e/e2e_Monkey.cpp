@@ -6,6 +6,7 @@
 // sanitizer report (it matters in the sanitizer build, which CI runs).
 // E2E_MONKEY_ACTIONS and E2E_MONKEY_SEED change the count and the stream.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 
 #include <QSet>
@@ -19,7 +20,6 @@ constexpr int DefaultActions = 2000;
 constexpr unsigned DefaultSeed = 11;
 constexpr int ActionsPerBatch = 20;
 constexpr int ActionsPerProbe = 200;
-const QSize PhotoSize(600, 451);
 
 // The highlight circles of the card, in the photograph's pixels.
 const QRect Circles[] = {
@@ -132,9 +132,9 @@ private:
         const int top = client_.top() + menuBarHeight_;
         client_.setTop(top); // below the menu bar: File > Exit is left alone
         titleBar_ = QPoint(outer.center().x(), outer.top() + desktop_.FrameExtents(window_).top() / 2);
-        photo_ = QRect(QPoint(client_.left() + (outer.width() - PhotoSize.width()) / 2,
-                              top + (outer.height() - PhotoSize.height()) / 2),
-                       PhotoSize);
+        photo_ = QRect(QPoint(client_.left() + (outer.width() - Card::PhotoSize.width()) / 2,
+                              top + (outer.height() - Card::PhotoSize.height()) / 2),
+                       Card::PhotoSize);
     }
 
     // A point where the user would aim: a circle, the board, the client
@@ -222,10 +222,11 @@ private slots:
         const unsigned seed = unsigned(EnvironmentNumber("E2E_MONKEY_SEED", int(DefaultSeed)));
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
-        const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY2(window != 0, qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(program)));
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QVERIFY2(started.mainWindow,
+                 qPrintable("no Setup window; the program said: " + desktop.ProgramOutput(*started.process)));
+        QProcess& program = *started.process;
+        const unsigned long window = started.mainWindow;
 
         DesktopMonkey monkey(desktop, program, window, seed);
         QString failure;

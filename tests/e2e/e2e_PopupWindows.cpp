@@ -5,6 +5,7 @@
 // main window is listed in the taskbar; the Settings menu marks the pinned
 // group alone.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 
 #include <QProcess>
@@ -18,55 +19,20 @@ const QString ProtocolTitle = "Communication Protocol";
 // The protocol panel's place and size in the definition, and the client
 // size of its popup window: the panel, its 58-pixel text box and 51 pixels
 // of gaps, buttons and status strip.
-const QRect ProtocolPanel(12, 40, 246, 118);
+const QRect ProtocolPanel = Card::ComProtPanel;
 const QSize ProtocolClient(246, 118 + 58 + 51);
-const QRect ClockA(298, 113, 29, 19); // a circle of the clock group, board coordinates
+using Card::ClockA;
 const QString ClockTitle = "CLKX1/CLKX4";
-
-struct Program {
-    QProcess* process = nullptr;
-    unsigned long mainWindow = 0;
-};
-
-// Starts the program and waits for its maximised main window and the help
-// window that comes up by itself.
-Program StartProgram(DesktopSession& desktop)
-{
-    // The display starts with the pointer in its middle, over a circle of
-    // the centred board, whose popup would open on its own; a user's pointer
-    // rests elsewhere.
-    desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 10, desktop.ScreenSize().height() - 10));
-    Program program;
-    program.process = &desktop.Launch(SETTINGS_PROGRAM);
-    const unsigned long window = desktop.FindWindow("Setup");
-    if (window && DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }) && desktop.FindWindow(HelpTitle))
-        program.mainWindow = window;
-    return program;
-}
-
-bool Shown(DesktopSession& desktop, const Program& program, unsigned long window)
-{
-    return desktop.WindowsOf(program.process->processId()).contains(window);
-}
 
 // Ends the program as a user does, with Alt+F4 on the main window. The
 // callers wait for every window they opened to take the focus first, so that
 // none takes it back from the main window afterwards.
-bool EndProgram(DesktopSession& desktop, const Program& program)
+bool EndProgram(DesktopSession& desktop, const SetupProgram& program)
 {
     desktop.Activate(program.mainWindow);
     desktop.Key("alt+F4");
     return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
            && program.process->exitStatus() == QProcess::NormalExit && program.process->exitCode() == 0;
-}
-
-// Closes the help window that shows itself after the start.
-void CloseHelp(DesktopSession& desktop, const Program& program)
-{
-    const unsigned long help = desktop.FindWindow(HelpTitle);
-    desktop.Activate(help);
-    desktop.Key("alt+F4");
-    DesktopSession::WaitFor([&] { return !Shown(desktop, program, help); });
 }
 
 // Whether `shot` shows anything but the background `ground` in `area`.
@@ -114,7 +80,7 @@ private slots:
         DesktopSession desktop;
         QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
         for (int run = 1; run <= 10; ++run) {
-            const Program program = StartProgram(desktop);
+            const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
             QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
             desktop.Activate(desktop.FindWindow(HelpTitle));
             desktop.Key("Return");
@@ -154,9 +120,8 @@ private slots:
         QFETCH(QString, way);
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        const Program program = StartProgram(desktop);
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
-        CloseHelp(desktop, program);
         const QPoint board = BoardOrigin(desktop, program.mainWindow);
         QVERIFY(board.x() >= 0);
 
@@ -181,12 +146,12 @@ private slots:
         }
         for (const QPoint& at : inside) {
             desktop.MoveMouse(at);
-            QVERIFY2(Shown(desktop, program, popup), qPrintable(QString("closed at %1,%2").arg(at.x()).arg(at.y())));
+            QVERIFY2(IsShown(desktop, program, popup), qPrintable(QString("closed at %1,%2").arg(at.x()).arg(at.y())));
         }
         // Still there once the window has seen the pointer in its frame.
-        QVERIFY(!DesktopSession::WaitFor([&] { return !Shown(desktop, program, popup); }, 1000));
+        QVERIFY(!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 1000));
         desktop.MoveMouse(outside);
-        QVERIFY2(DesktopSession::WaitFor([&] { return !Shown(desktop, program, popup); }, 5000),
+        QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
                  "the popup stayed after the pointer left it");
         QVERIFY(EndProgram(desktop, program));
     }
@@ -197,7 +162,7 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        const Program program = StartProgram(desktop);
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
         desktop.Activate(desktop.FindWindow(HelpTitle));
         desktop.Key("Return");
@@ -237,7 +202,7 @@ private slots:
         }
         // The open menu holds the keyboard until it has gone.
         desktop.Key("Escape");
-        QVERIFY(DesktopSession::WaitFor([&] { return !Shown(desktop, program, menu); }));
+        QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, menu); }));
         QVERIFY(EndProgram(desktop, program));
     }
 };

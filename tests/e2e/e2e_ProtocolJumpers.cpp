@@ -41,16 +41,10 @@ private slots:
     {
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
-        QProcess& program = desktop.Launch(SETTINGS_PROGRAM);
-        const unsigned long window = desktop.FindWindow("Setup");
-        QVERIFY2(window != 0, qPrintable(desktop.ProgramOutput(program)));
-
-        // The help window comes up first; its close box puts it away.
-        const unsigned long help = desktop.FindWindow("Instructions for Settings utility");
-        QVERIFY(help != 0);
-        desktop.Activate(help);
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program.processId()).contains(help); }));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Close);
+        QVERIFY2(started.mainWindow != 0, qPrintable(desktop.ProgramOutput(*started.process)));
+        QProcess& program = *started.process;
+        const unsigned long window = started.mainWindow;
 
         desktop.Activate(window);
         desktop.Key("alt+s");

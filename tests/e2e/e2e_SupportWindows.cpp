@@ -29,18 +29,6 @@ QStringList Stacking(DesktopSession& desktop)
     return ids;
 }
 
-// Starts the program and waits for its maximised main window.
-unsigned long StartProgram(DesktopSession& desktop, QProcess*& program)
-{
-    if (!desktop.Start(QSize(1280, 1024)))
-        return 0;
-    program = &desktop.Launch(SETTINGS_PROGRAM);
-    const unsigned long window = desktop.FindWindow("Setup");
-    if (window && !DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }))
-        return 0;
-    return window;
-}
-
 } // namespace
 
 class SupportWindowsOnDesktopTest : public QObject
@@ -51,9 +39,11 @@ private slots:
     void helpWindowComesUpOverTheMainWindow()
     {
         DesktopSession desktop;
-        QProcess* program = nullptr;
-        const unsigned long main = StartProgram(desktop, program);
-        QVERIFY2(main, qPrintable(desktop.Error()));
+        QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QProcess* program = started.process;
+        const unsigned long main = started.mainWindow;
+        QVERIFY2(main, qPrintable(desktop.ProgramOutput(*program)));
         const unsigned long help = desktop.FindWindow(HelpTitle);
         QVERIFY2(help, qPrintable("no help window; the program said: " + desktop.ProgramOutput(*program)));
 
@@ -85,9 +75,11 @@ private slots:
     void enterInTheHelpWindowOpensTheFirstPopupPinned()
     {
         DesktopSession desktop;
-        QProcess* program = nullptr;
-        const unsigned long main = StartProgram(desktop, program);
-        QVERIFY2(main, qPrintable(desktop.Error()));
+        QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QProcess* program = started.process;
+        const unsigned long main = started.mainWindow;
+        QVERIFY2(main, qPrintable(desktop.ProgramOutput(*program)));
         const unsigned long help = desktop.FindWindow(HelpTitle);
         QVERIFY(help);
 
@@ -108,9 +100,11 @@ private slots:
     void technicalSupportFromTheHelpMenu()
     {
         DesktopSession desktop;
-        QProcess* program = nullptr;
-        const unsigned long main = StartProgram(desktop, program);
-        QVERIFY2(main, qPrintable(desktop.Error()));
+        QVERIFY2(desktop.Start(QSize(1280, 1024)), qPrintable(desktop.Error()));
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QProcess* program = started.process;
+        const unsigned long main = started.mainWindow;
+        QVERIFY2(main, qPrintable(desktop.ProgramOutput(*program)));
         QVERIFY(desktop.FindWindow(HelpTitle));
 
         desktop.Activate(main);
