@@ -2,6 +2,7 @@
 
 #include "Xcb.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -223,6 +224,11 @@ void PlaceByFrame(QWidget* window, const QRect& outer, const QMargins& frame)
     // and native window agree on the frame's corner and the client size, as
     // for a window moved before it exists: a widget that differed would be
     // put back by its client area when shown.
+    if (QGuiApplication::platformName() != "xcb") {
+        // Window gravity is X11's; elsewhere the client area is placed.
+        window->setGeometry(outer.marginsRemoved(frame));
+        return;
+    }
     const QRect placed(outer.topLeft(), outer.size().shrunkBy(frame));
     window->setGeometry(placed);
     window->windowHandle()->resize(placed.size());
