@@ -1,5 +1,6 @@
 // Program entry of the card's setup utility.
 
+#include "AccessibleControls.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "FontConfiguration.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     ChoosePlatform();
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     ReportingApplication application(argc, argv);
+    InstallAccessibleControls();
     fontConfiguration.join();
     TMainForm mainForm;
     mainForm.showMaximized();

@@ -33,37 +33,3 @@ void InstallAccessibleControls()
     }();
     Q_UNUSED(installed);
 }
-
-void ReportPopupState(const TBoardHighlight* Circle)
-{
-    QAccessible::State changed;
-    changed.expanded = true;
-    changed.checked = true;
-    QList<TBoardHighlight*> members = Circle->Group();
-    if (members.isEmpty())
-        members << const_cast<TBoardHighlight*>(Circle);
-    for (TBoardHighlight* member : members) {
-        QAccessibleStateChangeEvent event(member, changed);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void ReportJumperState(QWidget* Jumper)
-{
-    // A two-pin jumper is a check box; a three-pin jumper names its position.
-    if (Jumper->inherits("TTwoJumper")) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(Jumper, changed);
-        QAccessible::updateAccessibility(&event);
-        return;
-    }
-    QAccessibleEvent event(Jumper, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void ReportFocus(QWidget* Circle)
-{
-    QAccessibleEvent event(Circle, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}

@@ -5,15 +5,8 @@
 // their group and labels, the popup windows dialogs named by their caption.
 
 class QWidget;
-class TBoardHighlight;
 
-// Makes the controls' accessible interfaces known to Qt; runs once, however
-// often it is called.
+// Makes the controls' accessible interfaces known to Qt, once for the
+// program (at its start) however often it is called. The controls report
+// their own changes; the interfaces only read them.
 void InstallAccessibleControls();
-
-// Tell assistive technology that a group's popup window opened, closed or was
-// pinned (every circle of the group), that a jumper changed, and that the
-// keyboard focus moved onto a circle.
-void ReportPopupState(const TBoardHighlight* Circle);
-void ReportJumperState(QWidget* Jumper);
-void ReportFocus(QWidget* Circle);

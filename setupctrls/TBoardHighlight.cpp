@@ -1,6 +1,5 @@
 #include "TBoardHighlight.h"
 
-#include "AccessibleControls.h"
 #include "ClassName.h"
 #include "Clicks.h"
 #include "ComponentNames.h"
@@ -10,6 +9,7 @@
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
+#include <QAccessible>
 
 #include <QCursor>
 #include <QMenu>
@@ -97,7 +97,6 @@ TBoardHighlight::TBoardHighlight(QWidget* parent)
     resize(65, 65);
     SetHighlightType(htSettings);
     WatchClicks(this, [this] { Click(); });
-    InstallAccessibleControls();
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -380,7 +379,23 @@ void TBoardHighlight::PinPopup()
         member->CheckMenuEntry(true);
         member->FPopup->Focus();
     }
-    ReportPopupState(this);
+    ReportPopupState();
+}
+
+void TBoardHighlight::ReportPopupState() const
+{
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.checked = true;
+    QList<TBoardHighlight*> members = Group();
+    if (members.isEmpty())
+        members << const_cast<TBoardHighlight*>(this);
+    for (TBoardHighlight* member : members) {
+        if (!member->isVisible())
+            continue;
+        QAccessibleStateChangeEvent event(member, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TBoardHighlight::SetActiveLook(bool Value, bool Relay)

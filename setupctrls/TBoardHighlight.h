@@ -80,6 +80,10 @@ public:
     void SetFocusMark(bool Value);
     bool FocusMarked() const { return FFocusMarked; }
 
+    // Tells a screen reader that the group's popup window opened, closed or
+    // was pinned: every visible circle of the group changed its state.
+    void ReportPopupState() const;
+
     // Creates the popup window, or shows it again.
     void ShowPopup();
     // Close handler of the popup window, run before it hides.

@@ -2,11 +2,11 @@
 // order of their menu entries, the focus mark on the focused group, and the
 // keys that move it or open the group's popup.
 
-#include "AccessibleControls.h"
 #include "ClassName.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWindow>
@@ -53,8 +53,10 @@ void TBoardImage::SetFocusedGroup(TBoardHighlight* Circle)
     FFocusedGroup = Circle;
     FFocusVisible = true;
     UpdateFocusMark();
-    if (Circle && hasFocus())
-        ReportFocus(Circle);
+    if (Circle && hasFocus()) {
+        QAccessibleEvent event(Circle, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TBoardImage::UpdateFocusMark()

@@ -1,6 +1,5 @@
 #include "TCustomJumper.h"
 
-#include "AccessibleControls.h"
 #include "BeforeWindowPaint.h"
 #include "ClassName.h"
 #include "Clicks.h"
@@ -44,7 +43,6 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
     // Tab reaches an enabled jumper; a click does not take the focus, so the
     // pointer leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    InstallAccessibleControls();
     // A turn across axes exchanges width and height before the paint that
     // shows it: a control resized while painting is drawn clipped.
     PrepareBeforeWindowPaints(this, [this](WindowChange) { ApplyPendingSwap(); });

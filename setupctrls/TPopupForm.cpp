@@ -1,6 +1,5 @@
 #include "TPopupForm.h"
 
-#include "AccessibleControls.h"
 #include "Anchors.h"
 #include "ClassName.h"
 #include "FrameLeave.h"
@@ -66,7 +65,6 @@ TPopupForm::TPopupForm(TBoardHighlight* Owner)
     setAttribute(Qt::WA_QuitOnClose, false);
     KeepOutOfTaskbar(this);
     AllowNeitherMinimiseNorMaximise(this);
-    InstallAccessibleControls();
 }
 
 TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
@@ -240,7 +238,7 @@ bool TPopupForm::event(QEvent* event)
     case QEvent::Show:
     case QEvent::Hide:
         if (FOwner)
-            ReportPopupState(FOwner);
+            FOwner->ReportPopupState();
         break;
     default: break;
     }

@@ -1,7 +1,8 @@
 #include "TThreeJumper.h"
 
-#include "AccessibleControls.h"
 #include "Rounding.h"
+
+#include <QAccessible>
 
 #include <algorithm>
 
@@ -15,7 +16,11 @@ void TThreeJumper::SetJumperState(TJumperState Value)
     if (Value == FJumperState || (Value == jsOpen && !FAllowOpen))
         return;
     Assign(FJumperState, Value);
-    ReportJumperState(this);
+    // A screen reader hears the new position, which names the jumper.
+    if (isVisible()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TThreeJumper::SetAllowOpen(bool Value)

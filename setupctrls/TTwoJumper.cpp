@@ -1,8 +1,9 @@
 #include "TTwoJumper.h"
 
-#include "AccessibleControls.h"
 #include "Rounding.h"
 #include "TRadioPanel.h"
+
+#include <QAccessible>
 
 #include <algorithm>
 
@@ -16,7 +17,13 @@ void TTwoJumper::SetClosed(bool Value)
     if (Value == FClosed)
         return;
     Assign(FClosed, Value);
-    ReportJumperState(this);
+    // A screen reader hears of the change where it happens.
+    if (isVisible()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TTwoJumper::DrawBody(TJumperCanvas& canvas) const
@@ -40,10 +47,8 @@ void TTwoJumper::DrawBody(TJumperCanvas& canvas) const
 
 void TTwoJumper::Click()
 {
-    FClosed = !FClosed;
-    update();
+    SetClosed(!FClosed);
     if (TRadioPanel* panel = RadioPanel(); panel && panel->RadioEnabled())
         panel->RadioClick(this);
-    ReportJumperState(this);
     TCustomJumper::Click();
 }

@@ -1,5 +1,6 @@
 #include "MainFormFixture.h"
 
+#include "AccessibleControls.h"
 #include "TComboBox.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
@@ -12,6 +13,8 @@
 
 bool MainFormFixture::Start()
 {
+    // The program makes the controls' accessible interfaces known at its start.
+    InstallAccessibleControls();
     form = std::make_unique<TMainForm>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())
