@@ -2,6 +2,7 @@
 
 #include "Xcb.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -212,6 +213,26 @@ QMargins WindowFrame(QWidget* window, QWidget* sameKind)
     }
 #endif
     return window->windowHandle()->frameMargins();
+}
+
+void PlaceByFrame(QWidget* window, const QRect& outer, const QMargins& frame)
+{
+    // A frame-inclusive position on the native window, for which Qt asks
+    // the window manager for north-west gravity when it shows the window;
+    // the widget's own move would place the client area once the native
+    // window exists. Until the window manager has framed the window, widget
+    // and native window agree on the frame's corner and the client size, as
+    // for a window moved before it exists: a widget that differed would be
+    // put back by its client area when shown.
+    if (QGuiApplication::platformName() != "xcb") {
+        // Window gravity is X11's; elsewhere the client area is placed.
+        window->setGeometry(outer.marginsRemoved(frame));
+        return;
+    }
+    const QRect placed(outer.topLeft(), outer.size().shrunkBy(frame));
+    window->setGeometry(placed);
+    window->windowHandle()->resize(placed.size());
+    window->windowHandle()->setFramePosition(outer.topLeft());
 }
 
 QRect OuterGeometry(QWidget* window)

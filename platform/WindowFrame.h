@@ -24,6 +24,14 @@ class QWidget;
 // stands in for the frame of a window not shown yet.
 QMargins WindowFrame(QWidget* window, QWidget* sameKind = nullptr);
 
+// Places `window`, not on the screen yet, by its frame: the client area of
+// `outer` less `frame`, the frame's top left at `outer`'s. The window
+// manager itself puts the frame's corner there when it maps the window, so
+// the window stands there also where the frame it told in advance is not
+// the one it gives (mutter tells every window the frame of a normal
+// window), and again where it was left when it is shown again.
+void PlaceByFrame(QWidget* window, const QRect& outer, const QMargins& frame);
+
 // The window's outer rectangle on the screen: its client area with the frame.
 QRect OuterGeometry(QWidget* window);
 

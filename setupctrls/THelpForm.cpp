@@ -106,11 +106,11 @@ void THelpForm::CentreOverOwner()
         return;
     // This window is not on the screen yet: the window manager tells which
     // frame it will get (or has given the owner, a window of the same kind),
-    // and the window is placed once, by its client area.
+    // and the window is placed once, by its frame.
     const QMargins frame = WindowFrame(this, owner);
     QRect outer(QPoint(0, 0), size().grownBy(frame));
     outer.moveCenter(OuterGeometry(owner).center());
-    setGeometry(outer.marginsRemoved(frame));
+    PlaceByFrame(this, outer, frame);
 }
 
 void THelpForm::StartButtonClick(QObject*)

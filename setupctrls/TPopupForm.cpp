@@ -102,7 +102,7 @@ void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoi
     const QSize outer = FBaseClient.isValid() ? FBaseClient.grownBy(frame) : BareOuterSize;
     FMinimumOuter = outer.expandedTo(MinimumOuterSize);
     setMinimumSize(FMinimumOuter.shrunkBy(frame));
-    setGeometry(KeptOnScreen(QRect(Place, FMinimumOuter)).marginsRemoved(frame));
+    PlaceByFrame(this, KeptOnScreen(QRect(Place, FMinimumOuter)), frame);
     BuildControls(memoHeight);
     if (FPanel)
         StatusMemo->setPlainText(FPanel->Lines().join('\n'));

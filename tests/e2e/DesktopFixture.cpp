@@ -183,6 +183,20 @@ QRect DesktopSession::ClientGeometry(unsigned long window)
     return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 }
 
+QRect DesktopSession::DecorationGeometry(unsigned long window)
+{
+    // "Root window id: 0x1e8 (the root window) ..." and "Parent window id: 0x400030 (has no name)"
+    const QRegularExpression root(R"(Root window id: (0x[0-9a-f]+))");
+    const QRegularExpression parent(R"(Parent window id: (0x[0-9a-f]+))");
+    for (unsigned long outermost = window;;) {
+        const QString tree = Run("xwininfo", {"-children", "-id", QString::number(outermost)});
+        const QString above = parent.match(tree).captured(1);
+        if (above.isEmpty() || above == root.match(tree).captured(1))
+            return ClientGeometry(outermost);
+        outermost = above.toULong(nullptr, 16);
+    }
+}
+
 QMargins DesktopSession::FrameExtents(unsigned long window)
 {
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
@@ -204,9 +218,10 @@ QSize DesktopSession::MinimumSize(unsigned long window)
 
 unsigned long DesktopSession::ActiveWindow()
 {
-    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
+    // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"; xfwm4 keeps a
+    // second window in the list after the active one.
     const QString output = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
-    return output.section('#', 1).trimmed().toULong(nullptr, 16);
+    return output.section('#', 1).section(',', 0, 0).trimmed().toULong(nullptr, 16);
 }
 
 QStringList DesktopSession::WindowState(unsigned long window)

@@ -55,6 +55,11 @@ public:
     // (WM_NORMAL_HINTS); invalid when it asks for none.
     QSize MinimumSize(unsigned long window);
     QRect OuterGeometry(unsigned long window) { return ClientGeometry(window).marginsAdded(FrameExtents(window)); }
+    // The window manager's own window that holds `window`, with all it
+    // draws around the client area: more than the frame it reports where it
+    // draws beyond that (mutter's borders for resizing); the client area of
+    // a window it did not frame.
+    QRect DecorationGeometry(unsigned long window);
     // The window the window manager holds active (_NET_ACTIVE_WINDOW); 0 when none.
     unsigned long ActiveWindow();
     // The atoms of _NET_WM_STATE, e.g. "_NET_WM_STATE_MAXIMIZED_VERT".

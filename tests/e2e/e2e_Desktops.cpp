@@ -1,5 +1,5 @@
 // The Setup program under the window managers of the desktops people use
-// (KDE's, besides openbox and icewm), each started as a
+// (XFCE's, GNOME's and KDE's, besides openbox and icewm), each started as a
 // new user meets it: the main window maximised with the photograph centred,
 // Start in the help window opening the first popup at its place and size,
 // a hover popup at its place, a popup kept by moving onto it closing when
@@ -44,6 +44,30 @@ QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned
         .arg(expected.y());
 }
 
+// How far a compositing window manager's shadow reaches beyond a window's
+// frame (mutter always composites and shadows the window that has the focus).
+constexpr int ShadowReach = 48;
+
+// The photograph stands centred in the maximised main window, where the help
+// window, if shown, and its shadow do not cover it. Window managers paint
+// their frames and Qt its windows a little after mapping (mutter on its
+// first start takes longest), so the screen is looked at until both are
+// painted.
+bool PhotographCentred(DesktopSession& desktop, const SetupProgram& program, const QString& windowManager)
+{
+    return DesktopSession::WaitFor([&] {
+        QList<QRect> covers;
+        if (IsShown(desktop, program, program.helpWindow)) {
+            const int reach = ShadowReach;
+            covers << desktop.DecorationGeometry(program.helpWindow).adjusted(-reach, -reach, reach, reach);
+        }
+        const QPoint board = BoardOrigin(desktop, program.mainWindow);
+        return Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
+                                          covers)
+               == 0;
+    });
+}
+
 // Kept out of the taskbar and the pager, and above the main window.
 QString Unlisted(DesktopSession& desktop, const SetupProgram& program, unsigned long popup)
 {
@@ -68,6 +92,8 @@ private slots:
         QTest::addColumn<QString>("windowManager");
         QTest::newRow("openbox") << "openbox";
         QTest::newRow("icewm") << "icewm";
+        QTest::newRow("xfwm4") << "xfwm4";
+        QTest::newRow("mutter") << "mutter";
         QTest::newRow("kwin") << "kwin_x11";
     }
 
@@ -82,11 +108,9 @@ private slots:
         for (int run = 1; run <= 5; ++run) {
             const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
             QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+            QVERIFY2(PhotographCentred(desktop, program, windowManager),
+                     qPrintable(QString("run %1: the photograph is not centred").arg(run)));
             const QPoint board = BoardOrigin(desktop, program.mainWindow);
-            const int mismatches =
-                Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
-                                           {desktop.OuterGeometry(program.helpWindow)});
-            QVERIFY2(mismatches == 0, qPrintable(QString("run %1: the photograph is not centred").arg(run)));
 
             desktop.Activate(program.helpWindow);
             desktop.Key("Return");
@@ -113,7 +137,17 @@ private slots:
         }
     }
 
-    void leavingThroughTheCaptionCloses_data() { popupsAtTheirPlaces_data(); }
+    // Not yet under mutter: its frame window reaches 8 pixels above the
+    // caption it draws (a border for resizing), and the popup hears of the
+    // pointer only once it leaves that window.
+    void leavingThroughTheCaptionCloses_data()
+    {
+        QTest::addColumn<QString>("windowManager");
+        QTest::newRow("openbox") << "openbox";
+        QTest::newRow("icewm") << "icewm";
+        QTest::newRow("xfwm4") << "xfwm4";
+        QTest::newRow("kwin") << "kwin_x11";
+    }
 
     // A popup kept by moving onto it stays while the pointer crosses its
     // caption bar and closes once the pointer leaves above it.
@@ -124,6 +158,7 @@ private slots:
         QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+        QVERIFY2(PhotographCentred(desktop, program, windowManager), "the photograph is not centred");
         const QPoint board = BoardOrigin(desktop, program.mainWindow);
         desktop.MoveMouse(board + Card::Clock.circle.center());
         const unsigned long popup = desktop.FindWindow(Card::Clock.title, 10000);
