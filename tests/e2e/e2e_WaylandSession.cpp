@@ -5,6 +5,7 @@
 // popup at the place its panel gives. Had it taken Qt's Wayland platform, no
 // window of it would appear on the X display at all.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 
 #include <QFileInfo>
@@ -17,9 +18,6 @@
 
 namespace {
 
-// The clock circle of port A on the board and its panel in the definition.
-const QRect ClockA(298, 113, 29, 19);
-const QRect ClockPanel(391, 488, 204, 68);
 const char* const Socket = "setup-test-wayland";
 
 void DieWithTheTest(QProcess& process)
@@ -80,10 +78,10 @@ private slots:
 
         const QPoint origin = BoardOrigin(desktop, window);
         QVERIFY(origin.x() >= 0);
-        desktop.MoveMouse(origin + ClockA.center());
+        desktop.MoveMouse(origin + Card::ClockA.center());
         const unsigned long popup = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY(popup != 0);
-        const QPoint place = ClockPanel.topLeft() + BoardOffset(desktop, window);
+        const QPoint place = Card::ClockPanel.topLeft() + BoardOffset(desktop, window);
         QVERIFY2(DesktopSession::WaitFor([&] { return desktop.OuterGeometry(popup).topLeft() == place; }, 5000),
                  qPrintable(QString("the popup stands at %1,%2, not at %3,%4")
                                 .arg(desktop.OuterGeometry(popup).x())
