@@ -11,6 +11,7 @@
 #include "TJumperPlan.h"
 #include "TMainForm.h"
 #include "TPlanDocument.h"
+#include "TPlanFile.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -37,11 +38,7 @@ qint64 PlanPdf(const TMainForm& form)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const std::unique_ptr<TJumperPlan> plan = form.MakePlan();
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    TPlanDocument(*plan).Print(pdf);
+    WritePlanPdf(*form.MakePlan(), &buffer);
     return buffer.size();
 }
 

@@ -27,26 +27,27 @@ QPageSize LocalPaper()
 
 bool WriteContents(const TJumperPlan& Plan, TPlanFormat Format, QSaveFile& File)
 {
-    const TPlanDocument document(Plan);
     switch (Format) {
-    case TPlanFormat::Pdf: {
-        QPdfWriter pdf(&File);
-        pdf.setPageSize(LocalPaper());
-        // The layout brings its own white margin.
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(300);
-        pdf.setTitle(Plan.Title());
-        pdf.setCreator(Plan.Heading().Program);
-        document.Print(pdf);
-        return File.error() == QFileDevice::NoError;
-    }
-    case TPlanFormat::Png: return document.Picture(2).save(&File, "PNG");
+    case TPlanFormat::Pdf: WritePlanPdf(Plan, &File); return File.error() == QFileDevice::NoError;
+    case TPlanFormat::Png: return TPlanDocument(Plan).Picture(2).save(&File, "PNG");
     case TPlanFormat::Text: return File.write(Plan.Text().toUtf8()) >= 0;
     }
     return false;
 }
 
 } // namespace
+
+void WritePlanPdf(const TJumperPlan& Plan, QIODevice* Device)
+{
+    QPdfWriter pdf(Device);
+    pdf.setPageSize(LocalPaper());
+    // The layout brings its own white margin.
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(300);
+    pdf.setTitle(Plan.Title());
+    pdf.setCreator(Plan.Heading().Program);
+    TPlanDocument(Plan).Print(pdf);
+}
 
 std::optional<TPlanFormat> PlanFormatOf(const QString& FileName)
 {

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QIODevice;
 class TJumperPlan;
 
 enum class TPlanFormat { Pdf, Png, Text };
@@ -16,6 +17,9 @@ enum class TPlanFormat { Pdf, Png, Text };
 std::optional<TPlanFormat> PlanFormatOf(const QString& FileName);
 // The extension of a format, with its dot.
 QString PlanExtension(TPlanFormat Format);
+
+// Writes `Plan` as a PDF document to `Device`, as saving and --plan do.
+void WritePlanPdf(const TJumperPlan& Plan, QIODevice* Device);
 
 // Writes `Plan` to `FileName` in `Format`; on failure returns false and puts
 // the operating system's reason in `Error`.

@@ -10,6 +10,7 @@
 #include "TTwoJumper.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,10 +102,10 @@ private slots:
         QCOMPARE(form->EchoPanel->Lines().size(), 1);
         QCOMPARE(form->TermPanel->Lines().last().back(), QChar(' '));
         QCOMPARE(form->ComProtPanel->Lines().at(1), QString());
-        // The program's own words on RS-232, as it has always said them.
-        QVERIFY(form->ComProtPanel->Lines().at(0).contains(
-            "It is the type of connection that serial ports in PCs use. However there are limitations to this "
-            "specification. RS-422 allows for longer distances"));
+        // The protocol panel's explanation, word for word as the program has
+        // always shown it (its SHA-1: a changed word shows here).
+        QCOMPARE(QCryptographicHash::hash(form->ComProtPanel->Lines().at(0).toUtf8(), QCryptographicHash::Sha1).toHex(),
+                 QByteArray("d560a5021b95a9151adc7a1bd02eb5b454a0c43c"));
         QVERIFY(form->ComProtPanel->findChildren<TThreeJumper*>().isEmpty());
     }
 
