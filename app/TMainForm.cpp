@@ -42,7 +42,10 @@ TMainForm::TMainForm(QWidget* parent)
     CreatePlanMenus();
     OnActivate = [this](QObject* Sender) { FormActivate(Sender); };
     // Until a window manager has framed the window, the frame counts as nothing.
-    setGeometry(RestoredFrame());
+    // A new window opens on the primary screen: Qt's own guess for a window
+    // not yet placed is the screen under its default geometry, the one at
+    // the desktop's origin.
+    setGeometry(RestoredFrame(QGuiApplication::primaryScreen()));
     restoreSettling_.setSingleShot(true);
     restoreSettling_.setInterval(250);
     connect(&restoreSettling_, &QTimer::timeout, this, &TMainForm::PlaceRestored);
@@ -137,9 +140,9 @@ void TMainForm::TechnicalSupport1Click(QObject*)
         tech->setVisible(true);
 }
 
-QRect TMainForm::RestoredFrame() const
+QRect TMainForm::RestoredFrame(const QScreen* Screen) const
 {
-    const QRect area = screen()->geometry();
+    const QRect area = Screen->geometry();
     const QPoint topLeft(area.left() + (area.width() - RestoredSize.width()) / 2,
                          area.top() + (area.height() - RestoredSize.height()) / 2);
     return QRect(topLeft, RestoredSize);
@@ -149,7 +152,7 @@ void TMainForm::PlaceRestored()
 {
     if (placingAttempts_ <= 0 || windowState() != Qt::WindowNoState)
         return;
-    const QRect outer = RestoredFrame();
+    const QRect outer = RestoredFrame(screen());
     const QRect client = outer.marginsRemoved(WindowFrame(this));
     if (geometry() == client)
         return;

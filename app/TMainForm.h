@@ -16,6 +16,7 @@ class TBoardImage;
 class TJumperPlan;
 class TComboBox;
 class TRadioPanel;
+class QScreen;
 class TSetupSupporter;
 class TThreeJumper;
 class TTwoJumper;
@@ -119,7 +120,7 @@ private:
     void CreatePlanMenus();
     // Asks for a file and saves the plan there; `Filter` is offered first.
     void SavePlanAs(const QString& Filter);
-    QRect RestoredFrame() const;
+    QRect RestoredFrame(const QScreen* Screen) const;
     void PlaceRestored();
     void CheckRestoredPlace();
 

@@ -10,6 +10,7 @@ packages=(
   libjpeg62-turbo-dev libxcb1-dev libx11-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox icewm xdotool x11-utils imagemagick
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   dbus kwin-x11 kwin-style-breeze xfwm4 mutter
   dpkg-dev file desktop-file-utils appstream weston qt6-wayland poppler-utils
   cups printer-driver-cups-pdf xclip

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 DesktopSession::~DesktopSession()
 {
@@ -78,10 +79,49 @@ QStringList WindowManagerCommand(const QString& windowManager)
 
 bool DesktopSession::Start(QSize screen, const QString& windowManager)
 {
+    screen_ = screen;
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    return StartOn({"Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}, windowManager);
+}
+
+bool DesktopSession::StartTwoMonitors(int primary, const QString& windowManager)
+{
+    if (geteuid() != 0) {
+        error_ = "Xorg with the dummy driver runs as root only";
+        return false;
+    }
+    screen_ = QSize(2560, 1024);
+    QDir().mkpath(SETUP_ARTIFACT_DIR);
+    const QStringList xorg = {"Xorg",       "-config", TWO_MONITORS_CONFIG, "-noreset",
+                              "-nolisten",  "tcp",     "-logfile",          SETUP_ARTIFACT_DIR "/xorg-two-monitors.log",
+                              "-displayfd", "1"};
+    // The monitors are set before the window manager starts: it and every
+    // program read them at their own start. Qt takes for primary the monitor
+    // that holds RandR's primary output, so the output goes with it.
+    return StartOn(xorg, windowManager, [&] {
+        Run("xrandr", {"--delmonitor", "DUMMY0"});
+        for (int monitor = 0; monitor < int(TwoMonitors.size()); ++monitor) {
+            const QRect area = TwoMonitors[monitor];
+            const QString geometry =
+                QString("%1/338x%2/271+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
+            const QString name = QString(monitor == primary ? "*" : "") + (monitor == 0 ? "LEFT" : "RIGHT");
+            Run("xrandr", {"--setmonitor", name, geometry, monitor == primary ? "DUMMY0" : "none"});
+        }
+        const QString monitors = Run("xrandr", {"--listmonitors"});
+        if (monitors.startsWith("Monitors: 2") && monitors.contains(primary == 0 ? "*LEFT" : "*RIGHT"))
+            return true;
+        error_ = "xrandr did not split the screen: " + monitors;
+        return false;
+    });
+}
+
+bool DesktopSession::StartOn(const QStringList& server, const QString& windowManager,
+                             const std::function<bool()>& prepare)
+{
     // Other virtual displays come and go on a shared machine; a display
     // that is taken from under us gets one more try on a fresh one.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (StartDisplay(screen, windowManager))
+        if (StartDisplay(server, windowManager, prepare))
             return true;
         StopAll();
         display_.clear();
@@ -89,24 +129,26 @@ bool DesktopSession::Start(QSize screen, const QString& windowManager)
     return false;
 }
 
-bool DesktopSession::StartDisplay(QSize screen, const QString& windowManager)
+bool DesktopSession::StartDisplay(const QStringList& server, const QString& windowManager,
+                                  const std::function<bool()>& prepare)
 {
-    screen_ = screen;
-    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    // Xvfb picks a free display number and writes it to standard output once
-    // it accepts connections.
-    QProcess* xvfb = Spawn("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
-    if (!xvfb->waitForStarted(10000)) {
-        error_ = "Xvfb did not start: " + xvfb->errorString();
+    // The X server picks a free display number and writes it to standard
+    // output once it accepts connections.
+    const QString name = server.first();
+    QProcess* display = Spawn(name, server.mid(1));
+    if (!display->waitForStarted(10000)) {
+        error_ = name + " did not start: " + display->errorString();
         return false;
     }
-    WaitFor([&] { return xvfb->canReadLine() || xvfb->state() == QProcess::NotRunning; });
-    const QString number = QString::fromLatin1(xvfb->readLine()).trimmed();
+    WaitFor([&] { return display->canReadLine() || display->state() == QProcess::NotRunning; });
+    const QString number = QString::fromLatin1(display->readLine()).trimmed();
     if (number.isEmpty()) {
-        error_ = "Xvfb gave no display: " + QString::fromLocal8Bit(xvfb->readAllStandardError());
+        error_ = name + " gave no display: " + QString::fromLocal8Bit(display->readAllStandardError());
         return false;
     }
     display_ = ":" + number;
+    if (prepare && !prepare())
+        return false;
 
     const QStringList command = WindowManagerCommand(windowManager);
     QProcess* manager = Spawn(command.first(), command.mid(1));
@@ -374,4 +416,50 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window)
 {
     return desktop.WindowsOf(program.process->processId()).contains(window);
+}
+
+unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action)
+{
+    const QList<unsigned long> before = desktop.WindowsOf(program.process->processId());
+    action();
+    unsigned long appeared = 0;
+    DesktopSession::WaitFor([&] {
+        for (unsigned long window : desktop.WindowsOf(program.process->processId())) {
+            if (!before.contains(window))
+                appeared = window;
+        }
+        return appeared != 0;
+    });
+    return appeared;
+}
+
+unsigned long OpenFromSettingsMenu(DesktopSession& desktop, const SetupProgram& program, const Card::Group& group,
+                                   const QString& letter)
+{
+    desktop.Activate(program.mainWindow);
+    if (!NewWindowAfter(desktop, program, [&] { desktop.Key("alt+s"); }))
+        return 0;
+    desktop.Key(letter);
+    const unsigned long popup = desktop.FindWindow(group.title, 10000);
+    if (!popup || !DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }))
+        return 0;
+    return popup;
+}
+
+bool PhotographCentred(DesktopSession& desktop, const SetupProgram& program, const QString& screenshot)
+{
+    // How far a compositing window manager's shadow reaches beyond a
+    // window's frame (mutter always composites and shadows the window that
+    // has the focus). Window managers paint their frames and Qt its windows
+    // a little after mapping (mutter on its first start takes longest).
+    constexpr int shadowReach = 48;
+    return DesktopSession::WaitFor([&] {
+        QList<QRect> covers;
+        if (IsShown(desktop, program, program.helpWindow)) {
+            covers << desktop.DecorationGeometry(program.helpWindow)
+                          .adjusted(-shadowReach, -shadowReach, shadowReach, shadowReach);
+        }
+        const QPoint board = BoardOrigin(desktop, program.mainWindow);
+        return Card::PhotographMismatches(desktop.Screenshot(screenshot), Card::Photograph(), board, covers) == 0;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A virtual desktop for end-to-end tests: an Xvfb display with a real window
-// manager (openbox, or icewm, which draws other frames and has a taskbar),
+// A virtual desktop for end-to-end tests: an Xvfb display (or Xorg's, for two
+// monitors) with a real window manager (openbox, or icewm, which draws other
+// frames and has a taskbar, or the desktops' own),
 // the program under test started on it, and the xdotool,
 // xprop, xwininfo and ImageMagick commands to look at it and drive it as a
 // user would. Everything it started is ended when it is destroyed, also when
@@ -17,6 +18,10 @@
 #include <memory>
 #include <vector>
 
+namespace Card {
+struct Group;
+}
+
 class DesktopSession
 {
 public:
@@ -31,6 +36,14 @@ public:
     // and "kwin_x11", the window managers of XFCE, GNOME and KDE, each in a
     // D-Bus session of its own, as their desktops start them.
     bool Start(QSize screen = QSize(1280, 1024), const QString& windowManager = "openbox");
+    // Two monitors side by side, TwoMonitors, as Qt and the window managers
+    // see a desktop with two: one X screen of 2560 x 1024 (Xorg's dummy
+    // driver) that RandR splits into a left and a right monitor; programs
+    // open their windows on monitor `primary` (0 left, 1 right). Xvfb's
+    // screens are separate X screens, which Qt does not join. Xorg runs only
+    // as root; false (with Error()) otherwise.
+    bool StartTwoMonitors(int primary, const QString& windowManager = "openbox");
+    inline static const QList<QRect> TwoMonitors = {{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}};
     QString Display() const { return display_; }
     QSize ScreenSize() const { return screen_; }
     QString Error() const { return error_; }
@@ -88,7 +101,11 @@ public:
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 
 private:
-    bool StartDisplay(QSize screen, const QString& windowManager);
+    // Starts the X server `server` (which writes its display number to
+    // standard output), runs `prepare` on its display, then starts the
+    // window manager.
+    bool StartOn(const QStringList& server, const QString& windowManager, const std::function<bool()>& prepare = {});
+    bool StartDisplay(const QStringList& server, const QString& windowManager, const std::function<bool()>& prepare);
     QProcess* Spawn(const QString& program, const QStringList& arguments);
     void StopAll();
 
@@ -133,3 +150,14 @@ enum class HelpWindow { Keep, Close };
 SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
+// Runs `action` and returns the window of the program that it brought up;
+// 0 when none came.
+unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action);
+// Opens the group's popup through its entry in the Settings menu, chosen
+// by its underlined letter; the popup once it has the focus, else 0.
+unsigned long OpenFromSettingsMenu(DesktopSession& desktop, const SetupProgram& program, const Card::Group& group,
+                                   const QString& letter);
+// Whether the photograph stands centred in the maximised main window, where
+// the help window, if shown, and its shadow do not cover it; the screen is
+// looked at (and saved as `screenshot`) until it does, or for 20 s.
+bool PhotographCentred(DesktopSession& desktop, const SetupProgram& program, const QString& screenshot);

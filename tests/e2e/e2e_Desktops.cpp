@@ -44,30 +44,6 @@ QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned
         .arg(expected.y());
 }
 
-// How far a compositing window manager's shadow reaches beyond a window's
-// frame (mutter always composites and shadows the window that has the focus).
-constexpr int ShadowReach = 48;
-
-// The photograph stands centred in the maximised main window, where the help
-// window, if shown, and its shadow do not cover it. Window managers paint
-// their frames and Qt its windows a little after mapping (mutter on its
-// first start takes longest), so the screen is looked at until both are
-// painted.
-bool PhotographCentred(DesktopSession& desktop, const SetupProgram& program, const QString& windowManager)
-{
-    return DesktopSession::WaitFor([&] {
-        QList<QRect> covers;
-        if (IsShown(desktop, program, program.helpWindow)) {
-            const int reach = ShadowReach;
-            covers << desktop.DecorationGeometry(program.helpWindow).adjusted(-reach, -reach, reach, reach);
-        }
-        const QPoint board = BoardOrigin(desktop, program.mainWindow);
-        return Card::PhotographMismatches(desktop.Screenshot("desktops-" + windowManager), Card::Photograph(), board,
-                                          covers)
-               == 0;
-    });
-}
-
 // Kept out of the taskbar and the pager, and above the main window.
 QString Unlisted(DesktopSession& desktop, const SetupProgram& program, unsigned long popup)
 {
@@ -108,7 +84,7 @@ private slots:
         for (int run = 1; run <= 5; ++run) {
             const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
             QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
-            QVERIFY2(PhotographCentred(desktop, program, windowManager),
+            QVERIFY2(PhotographCentred(desktop, program, "desktops-" + windowManager),
                      qPrintable(QString("run %1: the photograph is not centred").arg(run)));
             const QPoint board = BoardOrigin(desktop, program.mainWindow);
 
@@ -158,7 +134,7 @@ private slots:
         QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
-        QVERIFY2(PhotographCentred(desktop, program, windowManager), "the photograph is not centred");
+        QVERIFY2(PhotographCentred(desktop, program, "desktops-" + windowManager), "the photograph is not centred");
         const QPoint board = BoardOrigin(desktop, program.mainWindow);
         desktop.MoveMouse(board + Card::Clock.circle.center());
         const unsigned long popup = desktop.FindWindow(Card::Clock.title, 10000);

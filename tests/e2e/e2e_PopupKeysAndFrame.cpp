@@ -9,41 +9,7 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace {
-
-// Runs `action` and returns the window of the program that it brought up;
-// 0 when none came.
-unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action)
-{
-    const QList<unsigned long> before = desktop.WindowsOf(program.process->processId());
-    action();
-    unsigned long appeared = 0;
-    DesktopSession::WaitFor([&] {
-        for (unsigned long window : desktop.WindowsOf(program.process->processId())) {
-            if (!before.contains(window))
-                appeared = window;
-        }
-        return appeared != 0;
-    });
-    return appeared;
-}
-
-// Opens the group's popup through its entry in the Settings menu, chosen
-// by its underlined letter; the popup once it has the focus, else 0.
-unsigned long OpenFromSettingsMenu(DesktopSession& desktop, const SetupProgram& program, const Card::Group& group,
-                                   const QString& letter)
-{
-    desktop.Activate(program.mainWindow);
-    if (!NewWindowAfter(desktop, program, [&] { desktop.Key("alt+s"); }))
-        return 0;
-    desktop.Key(letter);
-    const unsigned long popup = desktop.FindWindow(group.title, 10000);
-    if (!popup || !DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }))
-        return 0;
-    return popup;
-}
 
 // What a user opens over the popup before pressing Escape.
 enum class Opener { SelectorList, TextMenu };
