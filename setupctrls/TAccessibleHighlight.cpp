@@ -21,7 +21,7 @@ TPopupForm* TAccessibleHighlight::Popup() const
 bool TAccessibleHighlight::Pinned() const
 {
     const TPopupForm* popup = Popup();
-    return popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
+    return popup && popup->isVisible() && popup->Pinned();
 }
 
 QString TAccessibleHighlight::text(QAccessible::Text Kind) const

@@ -113,7 +113,8 @@ public:
     TPopupForm* Popup() const;
     bool Entered() const { return FEntered; }
     bool Active() const { return FActive; }
-    bool Pinned() const { return FPinned; }
+    // The circle's own popup window is pinned: it stays until it is closed.
+    bool Pinned() const;
     // The look currently shown (valid after the first paint).
     const QImage& CurrentLook() const;
     // The members of the group in child order, this circle included; empty
@@ -139,6 +140,11 @@ private:
     TBoardImage* Board() const;
     bool SameGroup(const TBoardHighlight* Other) const;
     QPoint PopupPlace(bool HasPanel) const;
+    // Runs the circle's handlers on what the popup window tells.
+    void ListenToPopup(TPopupForm* Popup);
+    // Escape in the popup window: it closes as "Done" closes it, and the
+    // keyboard focus goes back to the group on the board.
+    void PutPopupAway(TPopupForm* Popup);
     // The popup's place counted from the corner of the main window's screen.
     QPoint PlaceOnScreen(bool HasPanel) const;
     // The menu bar's item of the circle's kind, and the menu it opens.
@@ -163,7 +169,6 @@ private:
     QPointer<QMenuBar> FMenu;
     bool FPrepared = false;
     bool FCreatePopup = true;
-    bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FActive = false;
     bool FFocusMarked = false;

@@ -204,7 +204,7 @@ private slots:
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
         QVERIFY(HasFocusIn(popup));
-        QVERIFY(popup->OwnerHighlight()->Pinned());
+        QVERIFY(popup->Pinned());
         QVERIFY(SettingsEntry("C&LKX1/CLKX4")->isChecked());
         QVERIFY(form->ClockA->Entered() && form->ClockB->Entered());
     }
