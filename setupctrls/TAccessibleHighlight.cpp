@@ -10,7 +10,9 @@ TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* Circle)
 
 TBoardHighlight* TAccessibleHighlight::Circle() const
 {
-    return static_cast<TBoardHighlight*>(widget());
+    auto* circle = qobject_cast<TBoardHighlight*>(widget());
+    Q_ASSERT(circle);
+    return circle;
 }
 
 TPopupForm* TAccessibleHighlight::Popup() const
@@ -61,15 +63,19 @@ QAccessible::State TAccessibleHighlight::state() const
 
 QStringList TAccessibleHighlight::actionNames() const
 {
+    // A disabled circle is not to be pressed.
+    if (!widget()->isEnabled())
+        return {};
     return {pressAction(), toggleAction()};
 }
 
 void TAccessibleHighlight::doAction(const QString& Action)
 {
+    if (!actionNames().contains(Action))
+        return;
     if (Action == toggleAction() && Pinned()) {
         Popup()->close();
         return;
     }
-    if (Action == pressAction() || Action == toggleAction())
-        Circle()->MenuEntryClick(Circle());
+    Circle()->MenuEntryClick(Circle());
 }

@@ -295,27 +295,15 @@ QList<TBoardHighlight*> TBoardHighlight::Group() const
     return members;
 }
 
-namespace {
-
-// The port letter a circle's name ends in ("CommProtA"), or none.
-QChar PortLetter(const TBoardHighlight* circle)
-{
-    const QString name = circle->objectName();
-    const QChar last = name.isEmpty() ? QChar() : name.back().toUpper();
-    return last == 'A' || last == 'B' ? last : QChar();
-}
-
-} // namespace
-
 QString TBoardHighlight::PlaceInGroup() const
 {
     const QList<TBoardHighlight*> members = Group();
     if (members.size() < 2)
         return {};
-    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull() && !PortLetter(members[1]).isNull()
-                          && PortLetter(members[0]) != PortLetter(members[1]);
+    const bool portPair = members.size() == 2 && !members[0]->FPort.isEmpty() && !members[1]->FPort.isEmpty()
+                          && members[0]->FPort != members[1]->FPort;
     if (portPair)
-        return QString("port ") + PortLetter(this);
+        return "port " + FPort;
     return QString::number(members.indexOf(const_cast<TBoardHighlight*>(this)) + 1) + " of "
            + QString::number(members.size());
 }

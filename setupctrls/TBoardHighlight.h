@@ -33,6 +33,7 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Port READ Port WRITE SetPort)
     Q_MOC_INCLUDE("TRadioPanel.h")
 
 public:
@@ -54,6 +55,11 @@ public:
     // Menu caption, "&" marking the accelerator.
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& Value);
+
+    // The port of the card whose block the circle marks ("A", "B"); empty
+    // for a block that serves no one port.
+    const QString& Port() const { return FPort; }
+    void SetPort(const QString& Value) { FPort = Value; }
 
     // Title without its "&" signs: the popup window's caption.
     const QString& CaptionText() const { return FCaptionText; }
@@ -121,8 +127,8 @@ public:
     // when the parent is not a board image.
     QList<TBoardHighlight*> Group() const;
     // Which of its group's blocks on the card the circle marks: "port A" or
-    // "port B" for a pair of circles named after the card's ports, "2 of 4"
-    // in larger groups; empty for a circle alone.
+    // "port B" for a pair of circles of the two ports, "2 of 4" in larger
+    // groups; empty for a circle alone.
     QString PlaceInGroup() const;
     // Rings the ellipse inscribed in `picture` in the circle's colour, at the
     // strength of its hot look.
@@ -164,6 +170,7 @@ private:
     bool FEntered = false;
     QPointer<TPopupForm> FPopup;
     QString FTitle;
+    QString FPort;
     QString FCaptionText;
     QString FIdentifierText;
     QPointer<QMenuBar> FMenu;
