@@ -281,4 +281,3 @@ bool TPopupForm::focusNextPrevChild(bool next)
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
-
