@@ -76,8 +76,8 @@ signals:
     void PreviousClicked();
     void NextClicked();
     void DoneClicked();
-    // Escape asks to put the window away, as "Done" does, and to give the
-    // keyboard focus back to the group on the board.
+    // Escape, which nothing in the window took, asks to put the window away:
+    // closed as "Done" closes it, the keyboard focus back where it came from.
     void PutAwayRequested();
     // The window is closing, before it hides.
     void Closing();
