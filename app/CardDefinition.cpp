@@ -65,6 +65,7 @@ struct CircleEntry {
     QRect bounds; // pixels of the photograph
     PanelMember panel;
     const char* title;
+    const char* port; // the card's port whose block the circle marks; "" for none
 };
 
 // In creation order. The panels' positions place their popup windows.
@@ -157,22 +158,23 @@ const LabelEntry labels[] = {
     {&TMainForm::Label16, "Label16", &TMainForm::TermPanel, {127, 41, 31, 13}, "TERM"},
 };
 
-// Circles of one title form one group; the pairs mark the two ports' blocks.
+// Circles of one title form one group; the pairs mark the two ports' blocks,
+// each circle naming its port.
 const CircleEntry circles[] = {
-    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol"},
-    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol"},
-    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS"},
-    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS"},
-    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo"},
-    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo"},
-    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias"},
-    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias"},
-    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias"},
-    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias"},
-    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4"},
-    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4"},
-    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination"},
-    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination"},
+    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol", "A"},
+    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol", "B"},
+    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "A"},
+    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "B"},
+    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo", "A"},
+    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo", "B"},
+    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias", ""},
+    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias", ""},
+    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias", ""},
+    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias", ""},
+    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "A"},
+    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "B"},
+    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination", "A"},
+    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination", "B"},
 };
 // clang-format on
 
@@ -241,6 +243,7 @@ void CreateCircle(TMainForm& form, const CircleEntry& entry)
     circle->setObjectName(entry.name);
     circle->setGeometry(entry.bounds);
     circle->SetTitle(entry.title);
+    circle->SetPort(entry.port);
     form.*entry.circle = circle;
 }
 

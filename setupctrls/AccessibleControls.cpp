@@ -3,6 +3,7 @@
 #include "TAccessibleHighlight.h"
 #include "TAccessibleJumper.h"
 #include "TBoardHighlight.h"
+#include "TCustomJumper.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,7 +16,7 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == "TTwoJumper" || className == "TThreeJumper")
-        return new TAccessibleJumper(widget);
+        return new TAccessibleJumper(static_cast<TCustomJumper*>(widget));
     if (className == "TBoardHighlight")
         return new TAccessibleHighlight(static_cast<TBoardHighlight*>(widget));
     if (className == "TPopupForm")

@@ -10,7 +10,9 @@ TAccessibleHighlight::TAccessibleHighlight(TBoardHighlight* Circle)
 
 TBoardHighlight* TAccessibleHighlight::Circle() const
 {
-    return static_cast<TBoardHighlight*>(widget());
+    auto* circle = qobject_cast<TBoardHighlight*>(widget());
+    Q_ASSERT(circle);
+    return circle;
 }
 
 TPopupForm* TAccessibleHighlight::Popup() const
@@ -21,7 +23,7 @@ TPopupForm* TAccessibleHighlight::Popup() const
 bool TAccessibleHighlight::Pinned() const
 {
     const TPopupForm* popup = Popup();
-    return popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
+    return popup && popup->isVisible() && popup->Pinned();
 }
 
 QString TAccessibleHighlight::text(QAccessible::Text Kind) const
@@ -61,15 +63,19 @@ QAccessible::State TAccessibleHighlight::state() const
 
 QStringList TAccessibleHighlight::actionNames() const
 {
+    // A disabled circle is not to be pressed.
+    if (!widget()->isEnabled())
+        return {};
     return {pressAction(), toggleAction()};
 }
 
 void TAccessibleHighlight::doAction(const QString& Action)
 {
+    if (!actionNames().contains(Action))
+        return;
     if (Action == toggleAction() && Pinned()) {
         Popup()->close();
         return;
     }
-    if (Action == pressAction() || Action == toggleAction())
-        Circle()->MenuEntryClick(Circle());
+    Circle()->MenuEntryClick(Circle());
 }

@@ -10,7 +10,7 @@ class TPopupForm;
 // the group where the group's circles are no A/B pair. It is expanded while
 // the group's popup window is shown and checked while it is pinned. Pressing
 // it opens and pins the popup as the group's menu entry does; toggling it
-// also closes a pinned popup.
+// also closes a pinned popup. A disabled circle offers neither.
 class TAccessibleHighlight : public QAccessibleWidget
 {
 public:

@@ -92,24 +92,38 @@ std::pair<QPoint, QPoint> Ends(const TCustomJumper* jumper)
 
 } // namespace
 
-TAccessibleJumper::TAccessibleJumper(QWidget* Jumper)
+TAccessibleJumper::TAccessibleJumper(TCustomJumper* Jumper)
     : QAccessibleWidget(Jumper, Jumper->inherits("TTwoJumper") ? QAccessible::CheckBox : QAccessible::Button)
 {
 }
 
 TCustomJumper* TAccessibleJumper::Jumper() const
 {
-    return static_cast<TCustomJumper*>(widget());
+    auto* jumper = qobject_cast<TCustomJumper*>(widget());
+    Q_ASSERT(jumper);
+    return jumper;
+}
+
+TTwoJumper* TAccessibleJumper::TwoPin() const
+{
+    return qobject_cast<TTwoJumper*>(widget());
 }
 
 bool TAccessibleJumper::IsTwoPin() const
 {
-    return widget()->inherits("TTwoJumper");
+    return TwoPin() != nullptr;
+}
+
+TThreeJumper* TAccessibleJumper::ThreePin() const
+{
+    auto* jumper = qobject_cast<TThreeJumper*>(widget());
+    Q_ASSERT(jumper);
+    return jumper;
 }
 
 QString TAccessibleJumper::Position() const
 {
-    const auto* jumper = static_cast<const TThreeJumper*>(Jumper());
+    const TThreeJumper* jumper = ThreePin();
     if (jumper->JumperState() == jsOpen)
         return "open";
     const bool horizontal = !IsVertical(jumper->Orientation());
@@ -155,13 +169,16 @@ QAccessible::State TAccessibleJumper::state() const
     QAccessible::State state = QAccessibleWidget::state();
     if (IsTwoPin()) {
         state.checkable = true;
-        state.checked = static_cast<const TTwoJumper*>(Jumper())->Closed();
+        state.checked = TwoPin()->Closed();
     }
     return state;
 }
 
 QStringList TAccessibleJumper::OwnActions() const
 {
+    // A disabled jumper is not to be pressed.
+    if (!widget()->isEnabled())
+        return {};
     if (IsTwoPin())
         return {toggleAction(), pressAction()};
     return {pressAction()};

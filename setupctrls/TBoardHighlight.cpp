@@ -101,10 +101,10 @@ TBoardHighlight::TBoardHighlight(QWidget* parent)
 
 TBoardHighlight::~TBoardHighlight()
 {
-    // The window reports its deactivation and closing to its owner; it must
-    // not do so while the owner is half destroyed.
+    // The window reports its deactivation and closing by its signals; they
+    // must not reach the circle while it is half destroyed.
     if (FPopup) {
-        FPopup->DetachOwner();
+        FPopup->disconnect(this);
         delete FPopup;
     }
 }
@@ -139,6 +139,11 @@ TRadioPanel* TBoardHighlight::RadioPanel() const
 TPopupForm* TBoardHighlight::Popup() const
 {
     return FPopup;
+}
+
+bool TBoardHighlight::Pinned() const
+{
+    return FPopup && FPopup->Pinned();
 }
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
@@ -290,27 +295,15 @@ QList<TBoardHighlight*> TBoardHighlight::Group() const
     return members;
 }
 
-namespace {
-
-// The port letter a circle's name ends in ("CommProtA"), or none.
-QChar PortLetter(const TBoardHighlight* circle)
-{
-    const QString name = circle->objectName();
-    const QChar last = name.isEmpty() ? QChar() : name.back().toUpper();
-    return last == 'A' || last == 'B' ? last : QChar();
-}
-
-} // namespace
-
 QString TBoardHighlight::PlaceInGroup() const
 {
     const QList<TBoardHighlight*> members = Group();
     if (members.size() < 2)
         return {};
-    const bool portPair = members.size() == 2 && !PortLetter(members[0]).isNull() && !PortLetter(members[1]).isNull()
-                          && PortLetter(members[0]) != PortLetter(members[1]);
+    const bool portPair = members.size() == 2 && !members[0]->FPort.isEmpty() && !members[1]->FPort.isEmpty()
+                          && members[0]->FPort != members[1]->FPort;
     if (portPair)
-        return QString("port ") + PortLetter(this);
+        return "port " + FPort;
     return QString::number(members.indexOf(const_cast<TBoardHighlight*>(this)) + 1) + " of "
            + QString::number(members.size());
 }
@@ -342,7 +335,7 @@ void TBoardHighlight::MouseLeave(bool Relayed)
 {
     if (!FEntered)
         return;
-    if (FPopup && !FPinned) {
+    if (FPopup && !FPopup->Pinned()) {
         if (FPopup->OuterRect().contains(QCursor::pos())) {
             // The pointer went onto the window: it stays until the pointer leaves it.
             FPopup->SetAutoClose(true);
@@ -367,7 +360,7 @@ void TBoardHighlight::Click()
 void TBoardHighlight::PinPopup()
 {
     if (FPopup && FPopup->isVisible()) {
-        FPinned = true;
+        FPopup->SetPinned(true);
         CheckMenuEntry(true);
     }
     for (TBoardHighlight* member : Group()) {
@@ -375,7 +368,7 @@ void TBoardHighlight::PinPopup()
         // mark while nothing is shown.
         if (!member->FPopup || !member->FPopup->isVisible())
             continue;
-        member->FPinned = true;
+        member->FPopup->SetPinned(true);
         member->CheckMenuEntry(true);
         member->FPopup->Focus();
     }
@@ -451,7 +444,7 @@ void TBoardHighlight::ShowPopup()
 {
     if (FPopup) {
         if (FPopup->isHidden())
-            FPinned = false;
+            FPopup->SetPinned(false);
         FPopup->ShowAgain();
         return;
     }
@@ -461,9 +454,22 @@ void TBoardHighlight::ShowPopup()
     TRadioPanel* panel = FRadioPanel && !FRadioPanel->InPopup() ? FRadioPanel.data() : nullptr;
     const QPoint place = PopupPlace(panel != nullptr);
     FPopup = new TPopupForm(this);
-    FPinned = false;
+    ListenToPopup(FPopup);
     FPopup->Build(panel, FCaptionText, FHighlightType, place);
     FPopup->ShowFirst();
+}
+
+void TBoardHighlight::ListenToPopup(TPopupForm* Popup)
+{
+    // The buttons' handlers get the button as their sender, the close
+    // handler the window.
+    connect(Popup, &TPopupForm::PreviousClicked, this, [this, Popup] { PreviousButtonClick(Popup->PreviousButton); });
+    connect(Popup, &TPopupForm::NextClicked, this, [this, Popup] { NextButtonClick(Popup->NextButton); });
+    connect(Popup, &TPopupForm::DoneClicked, this, [this, Popup] { DoneButtonClick(Popup->DoneButton); });
+    connect(Popup, &TPopupForm::PutAwayRequested, this, [this, Popup] { PutPopupAway(Popup); });
+    connect(Popup, &TPopupForm::Closing, this, [this, Popup] { PopupClose(Popup); });
+    connect(Popup, &TPopupForm::ActiveChanged, this, [this](bool Active) { SetActiveLook(Active, true); });
+    connect(Popup, &TPopupForm::VisibleChanged, this, [this] { ReportPopupState(); });
 }
 
 QPoint TBoardHighlight::PopupPlace(bool HasPanel) const
@@ -501,6 +507,13 @@ void TBoardHighlight::DoneButtonClick(QObject*)
 {
     if (FPopup)
         FPopup->close();
+}
+
+void TBoardHighlight::PutPopupAway(TPopupForm* Popup)
+{
+    DoneButtonClick(Popup->DoneButton);
+    if (TBoardImage* board = Board())
+        board->FocusGroup(this);
 }
 
 // ---- Menus -----------------------------------------------------------------

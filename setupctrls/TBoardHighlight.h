@@ -33,6 +33,7 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Port READ Port WRITE SetPort)
     Q_MOC_INCLUDE("TRadioPanel.h")
 
 public:
@@ -54,6 +55,11 @@ public:
     // Menu caption, "&" marking the accelerator.
     const QString& Title() const { return FTitle; }
     void SetTitle(const QString& Value);
+
+    // The port of the card whose block the circle marks ("A", "B"); empty
+    // for a block that serves no one port.
+    const QString& Port() const { return FPort; }
+    void SetPort(const QString& Value) { FPort = Value; }
 
     // Title without its "&" signs: the popup window's caption.
     const QString& CaptionText() const { return FCaptionText; }
@@ -113,15 +119,16 @@ public:
     TPopupForm* Popup() const;
     bool Entered() const { return FEntered; }
     bool Active() const { return FActive; }
-    bool Pinned() const { return FPinned; }
+    // The circle's own popup window is pinned: it stays until it is closed.
+    bool Pinned() const;
     // The look currently shown (valid after the first paint).
     const QImage& CurrentLook() const;
     // The members of the group in child order, this circle included; empty
     // when the parent is not a board image.
     QList<TBoardHighlight*> Group() const;
     // Which of its group's blocks on the card the circle marks: "port A" or
-    // "port B" for a pair of circles named after the card's ports, "2 of 4"
-    // in larger groups; empty for a circle alone.
+    // "port B" for a pair of circles of the two ports, "2 of 4" in larger
+    // groups; empty for a circle alone.
     QString PlaceInGroup() const;
     // Rings the ellipse inscribed in `picture` in the circle's colour, at the
     // strength of its hot look.
@@ -139,6 +146,11 @@ private:
     TBoardImage* Board() const;
     bool SameGroup(const TBoardHighlight* Other) const;
     QPoint PopupPlace(bool HasPanel) const;
+    // Runs the circle's handlers on what the popup window tells.
+    void ListenToPopup(TPopupForm* Popup);
+    // Escape in the popup window: it closes as "Done" closes it, and the
+    // keyboard focus goes back to the group on the board.
+    void PutPopupAway(TPopupForm* Popup);
     // The popup's place counted from the corner of the main window's screen.
     QPoint PlaceOnScreen(bool HasPanel) const;
     // The menu bar's item of the circle's kind, and the menu it opens.
@@ -158,12 +170,12 @@ private:
     bool FEntered = false;
     QPointer<TPopupForm> FPopup;
     QString FTitle;
+    QString FPort;
     QString FCaptionText;
     QString FIdentifierText;
     QPointer<QMenuBar> FMenu;
     bool FPrepared = false;
     bool FCreatePopup = true;
-    bool FPinned = false;
     QPointer<TRadioPanel> FRadioPanel;
     bool FActive = false;
     bool FFocusMarked = false;

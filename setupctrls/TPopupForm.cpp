@@ -1,10 +1,7 @@
 #include "TPopupForm.h"
 
 #include "Anchors.h"
-#include "ClassName.h"
 #include "FrameLeave.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
 #include "TRadioPanel.h"
 #include "WindowFrame.h"
 #include "WindowHints.h"
@@ -53,10 +50,9 @@ void AddTabStops(const QWidget* container, QList<QWidget*>& chain)
 
 } // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight* Owner)
+TPopupForm::TPopupForm(QWidget* Owner)
     : QWidget(Owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint)
-    , FOwner(Owner)
 {
     // The window takes the main window's font, as its controls expect, but
     // not its white client area: the window is one grey surface with its panel.
@@ -129,11 +125,11 @@ void TPopupForm::BuildControls(int MemoHeight)
     PopupStatus->addWidget(new QLabel(PopupStatus), 1);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
 
-    PreviousButton = AddButton("PreviousButton", "Previous", 6, &TBoardHighlight::PreviousButtonClick);
+    PreviousButton = AddButton("PreviousButton", "Previous", 6, &TPopupForm::PreviousClicked);
     SetAnchors(PreviousButton, akLeft | akBottom);
-    NextButton = AddButton("NextButton", "Next", (cw - 58) / 2, &TBoardHighlight::NextButtonClick);
+    NextButton = AddButton("NextButton", "Next", (cw - 58) / 2, &TPopupForm::NextClicked);
     SetAnchors(NextButton, akBottom);
-    DoneButton = AddButton("DoneButton", "Done", cw - 64, &TBoardHighlight::DoneButtonClick);
+    DoneButton = AddButton("DoneButton", "Done", cw - 64, &TPopupForm::DoneClicked);
     SetAnchors(DoneButton, akRight | akBottom);
 
     StatusMemo = new QPlainTextEdit(this);
@@ -146,16 +142,12 @@ void TPopupForm::BuildControls(int MemoHeight)
     SetAnchors(StatusMemo, akLeft | akTop | akRight | akBottom);
 }
 
-QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left,
-                                   void (TBoardHighlight::*Handler)(QObject*))
+QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left, void (TPopupForm::*Clicked)())
 {
     auto* button = new QPushButton(Caption, this);
     button->setObjectName(Name);
     button->setGeometry(Left, height() - 44, 58, 25);
-    connect(button, &QPushButton::clicked, this, [this, button, Handler] {
-        if (FOwner)
-            (FOwner.data()->*Handler)(button);
-    });
+    connect(button, &QPushButton::clicked, this, Clicked);
     return button;
 }
 
@@ -223,8 +215,7 @@ bool TPopupForm::event(QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate: {
         const bool active = event->type() == QEvent::WindowActivate;
-        if (FOwner)
-            FOwner->SetActiveLook(active, true);
+        emit ActiveChanged(active);
         const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
         if (handler)
             handler(this);
@@ -236,10 +227,7 @@ bool TPopupForm::event(QEvent* event)
             WatchPointer();
         break;
     case QEvent::Show:
-    case QEvent::Hide:
-        if (FOwner)
-            FOwner->ReportPopupState();
-        break;
+    case QEvent::Hide: emit VisibleChanged(event->type() == QEvent::Show); break;
     default: break;
     }
     return QWidget::event(event);
@@ -251,7 +239,7 @@ void TPopupForm::keyPressEvent(QKeyEvent* event)
     // list or menu closes first, as in a dialog, and only the next Escape
     // puts the window away.
     if (event->matches(QKeySequence::Cancel)) {
-        PutAway();
+        emit PutAwayRequested();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -259,8 +247,7 @@ void TPopupForm::keyPressEvent(QKeyEvent* event)
 
 void TPopupForm::closeEvent(QCloseEvent* event)
 {
-    if (FOwner)
-        FOwner->PopupClose(this);
+    emit Closing();
     event->accept();
 }
 
@@ -293,14 +280,4 @@ bool TPopupForm::focusNextPrevChild(bool next)
     const qsizetype to = at < 0 ? (next ? 0 : count - 1) : ((at + (next ? 1 : -1)) % count + count) % count;
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
-}
-
-void TPopupForm::PutAway()
-{
-    TBoardHighlight* owner = FOwner;
-    if (!owner)
-        return;
-    owner->DoneButtonClick(DoneButton);
-    if (IsClass(owner->parentWidget(), "TBoardImage"))
-        static_cast<TBoardImage*>(owner->parentWidget())->FocusGroup(owner);
 }

@@ -9,13 +9,13 @@
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class TBoardHighlight;
 class TRadioPanel;
 
 // The popup window of a highlight group: a small stay-on-top tool window with
 // the group's explanation panel, its text, the buttons "Previous", "Next" and
 // "Done" and a status strip. Built once by the circle that owns it, hidden
-// when closed and shown again on request.
+// when closed and shown again on request. It knows nothing of its owner: it
+// tells what happened by its signals, which the owner connects to.
 class TPopupForm : public QWidget
 {
     Q_OBJECT
@@ -29,7 +29,8 @@ public:
     // gaps and status strip.
     static constexpr int BelowPanel = 51;
 
-    explicit TPopupForm(TBoardHighlight* Owner);
+    // `Owner` (the circle) owns the window; the window takes its window's font.
+    explicit TPopupForm(QWidget* Owner);
 
     // The group's window, found by its caption and tag among the
     // application's windows; null when there is none.
@@ -46,10 +47,12 @@ public:
     // Activates the window so that it takes the keyboard input.
     void Focus();
 
-    TBoardHighlight* OwnerHighlight() const { return FOwner; }
-    // Forgets the owner; the window then no longer reports to it.
-    void DetachOwner() { FOwner = nullptr; }
     int Tag() const { return FTag; }
+    // Set by the owner while it keeps the window on screen until it is closed
+    // (a click, the menu entry, the keyboard); cleared when it opens the
+    // window anew from hiding.
+    bool Pinned() const { return FPinned; }
+    void SetPinned(bool Value) { FPinned = Value; }
     // While set, the window closes as soon as the pointer leaves its outer rectangle.
     bool AutoClose() const { return FAutoClose; }
     void SetAutoClose(bool Value);
@@ -68,6 +71,22 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
+signals:
+    // The buttons "Previous", "Next" and "Done" were clicked.
+    void PreviousClicked();
+    void NextClicked();
+    void DoneClicked();
+    // Escape, which nothing in the window took, asks to put the window away:
+    // closed as "Done" closes it, the keyboard focus back where it came from.
+    void PutAwayRequested();
+    // The window is closing, before it hides.
+    void Closing();
+    // The window gained (true) or lost the focus to another window; sent
+    // before OnActivate or OnDeactivate runs.
+    void ActiveChanged(bool Active);
+    // The window was shown or hidden.
+    void VisibleChanged(bool Visible);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,19 +98,15 @@ protected:
 private:
     void TakePanel(TRadioPanel* Panel);
     void BuildControls(int MemoHeight);
-    QPushButton* AddButton(const char* Name, const char* Caption, int Left, void (TBoardHighlight::*Handler)(QObject*));
+    QPushButton* AddButton(const char* Name, const char* Caption, int Left, void (TPopupForm::*Clicked)());
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
     void PointerLeft();
     QList<QWidget*> TabChain() const;
-    // Escape: the window closes as "Done" closes it, and the keyboard focus
-    // goes back to the group on the board.
-    void PutAway();
-
-    QPointer<TBoardHighlight> FOwner;
     QPointer<TRadioPanel> FPanel;
     bool FAutoClose = false;
+    bool FPinned = false;
     int FTag = 0;
     // Client size asked for by the panel; invalid for a window without one.
     QSize FBaseClient;

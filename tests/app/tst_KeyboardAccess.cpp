@@ -204,7 +204,7 @@ private slots:
         QVERIFY(popup);
         QVERIFY(popup->isVisible());
         QVERIFY(HasFocusIn(popup));
-        QVERIFY(popup->OwnerHighlight()->Pinned());
+        QVERIFY(popup->Pinned());
         QVERIFY(SettingsEntry("C&LKX1/CLKX4")->isChecked());
         QVERIFY(form->ClockA->Entered() && form->ClockB->Entered());
     }
@@ -311,7 +311,8 @@ private slots:
 
         second->setEnabled(false);
         second->Press();
-        DoAction(second, QAccessibleActionInterface::toggleAction());
+        // The disabled jumper no longer offers the toggle; asked anyway, it refuses.
+        Accessible(second)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(first->Closed() && !second->Closed());
     }
 
@@ -462,6 +463,33 @@ private slots:
         QCOMPARE(AccessibleName(form->ProtocolJumpers[4]), QString("Communication Protocol, jumper 5: 422"));
         DoAction(form->ProtocolJumpers[4], QAccessibleActionInterface::pressAction());
         QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, jumper 1: 232"));
+    }
+
+    // A disabled control offers no press or toggle, and asking for one
+    // anyway changes nothing.
+    void disabledControlsOfferNoAction()
+    {
+        OpenWithKeyboard(form->RTSA);
+        QVERIFY(!form->EchoJumper->isEnabled());
+        QAccessibleActionInterface* jumper = Accessible(form->EchoJumper)->actionInterface();
+        QVERIFY(jumper);
+        QVERIFY(!jumper->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(!jumper->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        const bool closed = form->EchoJumper->Closed();
+        jumper->doAction(QAccessibleActionInterface::toggleAction());
+        jumper->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->EchoJumper->Closed(), closed);
+
+        form->Bias3->setEnabled(false);
+        QAccessibleActionInterface* circle = Accessible(form->Bias3)->actionInterface();
+        QVERIFY(circle);
+        QVERIFY(circle->actionNames().isEmpty());
+        circle->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!TPopupForm::Find("Bias", htSettings));
+        QVERIFY(!SettingsEntry("&Bias")->isChecked());
+        form->Bias3->setEnabled(true);
+        QCOMPARE(circle->actionNames(),
+                 QStringList({QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}));
     }
 
     // The popup is a dialog named by its caption, and its text can be read.

@@ -439,8 +439,7 @@ private:
             for (QAction* entry : top->menu()->actions()) {
                 const QString caption = QString(entry->text()).remove('&');
                 const TPopupForm* popup = TPopupForm::Find(caption, htSettings);
-                const bool pinned =
-                    popup && popup->isVisible() && popup->OwnerHighlight() && popup->OwnerHighlight()->Pinned();
+                const bool pinned = popup && popup->isVisible() && popup->Pinned();
                 if (entry->isChecked() != pinned)
                     failures << QString("the Settings entry %1 is %2checked, its popup is %3")
                                     .arg(entry->text(), entry->isChecked() ? "" : "not ",

@@ -10,24 +10,27 @@
 
 namespace Card {
 
-QImage Photograph()
+QImage Photograph(int ratio)
 {
-    QFile file(CARD_PHOTOGRAPH);
+    QFile file(ratio == 1 ? QString(CARD_PHOTOGRAPH) : QString(CARD_PHOTOGRAPH).replace(".jpg", "@2x.jpg"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
 }
 
-int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers)
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers, int ratio)
 {
     const QRect screen = shot.rect();
+    QList<QRect> circles;
+    for (const QRect& circle : Circles)
+        circles << QRect(circle.topLeft() * ratio, circle.size() * ratio);
     int mismatches = 0;
     for (int y = 0; y < photo.height(); ++y) {
         for (int x = 0; x < photo.width(); ++x) {
             const QPoint at = origin + QPoint(x, y);
             const auto inCircle = [&](const QRect& circle) { return circle.contains(x, y); };
             const auto covered = [&](const QRect& cover) { return cover.contains(at); };
-            if (std::any_of(Circles.begin(), Circles.end(), inCircle)
+            if (std::any_of(circles.begin(), circles.end(), inCircle)
                 || std::any_of(covers.begin(), covers.end(), covered))
                 continue;
             if (!screen.contains(at) || shot.pixel(at) != photo.pixel(x, y))
@@ -37,10 +40,15 @@ int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin,
     return mismatches;
 }
 
+QImage NormalLook(QImage beneath)
+{
+    TBoardHighlight::TintEllipse(beneath, MakeColor(0xFF, 0xFF, 0x00), 0.5f, false);
+    return beneath;
+}
+
 int NormalLookMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QRect& circle)
 {
-    QImage expected = photo.copy(circle);
-    TBoardHighlight::TintEllipse(expected, MakeColor(0xFF, 0xFF, 0x00), 0.5f, false);
+    const QImage expected = NormalLook(photo.copy(circle));
     int mismatches = 0;
     for (int y = 0; y < circle.height(); ++y) {
         for (int x = 0; x < circle.width(); ++x) {

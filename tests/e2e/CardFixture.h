@@ -41,6 +41,19 @@ inline const QRect BiasPanel(13, 187, 244, 100);
 inline const QRect ClockPanel(391, 488, 204, 68);
 inline const QRect TermPanel(16, 393, 221, 63);
 
+// The client size of a panel's popup window: the panel, the 58-pixel text
+// box and 51 pixels of buttons, gaps and status strip.
+inline const int MemoHeight = 58;
+inline QSize PopupClient(const QRect& panel)
+{
+    return QSize(panel.width(), panel.height() + MemoHeight + 51);
+}
+
+// The clock group's three-pin jumper on its panel (the panel stands at the
+// top left of the popup's client area), and its yellow pins within it.
+inline const QRect ClockJumper(139, 23, 43, 18);
+inline const QRect ClockPins(7, 6, 29, 6);
+
 // A group as a user meets it: a circle to point at, the caption of its
 // popup, the panel that places the popup and the panel's selector box (in
 // the panel, which stands at the top left of the popup's client area).
@@ -59,13 +72,20 @@ inline const Group Clock{"CLKX1/CLKX4",               ClockA,    ClockPanel,   {
 inline const Group Termination{"Port Termination",    TermA,     TermPanel,    {14, 18, 94, 21}};
 // clang-format on
 
-// The card photograph as the program decodes it.
-QImage Photograph();
+// The card photograph as the program decodes it; the one for dense screens,
+// `ratio` times as large, for `ratio` 2.
+QImage Photograph(int ratio = 1);
 
 // The pixels of the photograph that `shot` does not show exactly at
 // `origin`, leaving out the circles (which tint what lies beneath them) and
-// the areas `covers` of other windows standing over it.
-int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers = {});
+// the areas `covers` of other windows standing over it. With `ratio` 2 the
+// photograph, the shot and the covers are in a dense screen's device pixels.
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers = {},
+                         int ratio = 1);
+
+// `beneath` (what the board shows under a circle) in the circle's normal
+// look: lightly tinted yellow.
+QImage NormalLook(QImage beneath);
 
 // The pixels of `circle` that `shot` does not show in the circle's normal
 // look (the photograph beneath it, lightly tinted yellow) at `origin`.

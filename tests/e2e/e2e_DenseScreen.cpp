@@ -5,58 +5,20 @@
 
 #include "CardFixture.h"
 #include "DesktopFixture.h"
-#include "JpegGraphic.h"
-#include "TBoardHighlight.h"
 
-#include <QFile>
 #include <QSet>
 #include <QTest>
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 const int Ratio = 2;
 const QSize ScreenSize(2560, 2048);
 
-// The clock jumper on its panel.
-const QRect ClockJumper(139, 23, 43, 18);
-// Where the definition puts the board image and the clock panel; the popup
-// stands at the panel's place moved by the board image's offset, and holds
-// the panel, a 58-pixel text box and 51 pixels of buttons and status strip.
-const QSize ClockPopupClient(204, 68 + 58 + 51);
-
 QRect InDevicePixels(const QRect& rect)
 {
     return QRect(rect.topLeft() * Ratio, rect.size() * Ratio);
-}
-
-// The photograph for dense screens, committed beside the card photograph.
-QImage LargePhotograph()
-{
-    QFile file(QString(CARD_PHOTOGRAPH).replace(".jpg", "@2x.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
-}
-
-// Device pixels of the photograph that differ on the screenshot at `origin`,
-// leaving out the circles, which tint what lies beneath them.
-int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin)
-{
-    QList<QRect> circles;
-    for (const QRect& circle : Card::Circles)
-        circles << InDevicePixels(circle);
-    int mismatches = 0;
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x) {
-            const auto under = [&](const QRect& circle) { return circle.contains(x, y); };
-            if (std::none_of(circles.begin(), circles.end(), under)
-                && shot.pixel(origin + QPoint(x, y)) != photo.pixel(x, y))
-                ++mismatches;
-        }
-    }
-    return mismatches;
 }
 
 // How many pixels of `area` of the screenshot differ from `expected`
@@ -105,7 +67,8 @@ class DenseScreenOnDesktopTest : public QObject
 private slots:
     void initTestCase()
     {
-        large = LargePhotograph();
+        // The photograph for dense screens, committed beside the card photograph.
+        large = Card::Photograph(Ratio);
         QCOMPARE(large.size(), Card::PhotoSize * Ratio);
         // The program started from here takes the scaling from its environment.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
@@ -152,7 +115,7 @@ private slots:
             shot = desktop.Screenshot("e2e-dense-photograph");
             for (int dy : {0, -Ratio, Ratio}) {
                 for (int dx : {0, -Ratio, Ratio}) {
-                    mismatches = PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy));
+                    mismatches = Card::PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy), {}, Ratio);
                     if (mismatches == 0) {
                         boardOrigin += QPoint(dx, dy);
                         return true;
@@ -167,8 +130,7 @@ private slots:
                                        .arg(boardOrigin.y())));
 
         const QRect clock = InDevicePixels(Card::ClockA);
-        QImage expected = large.copy(clock);
-        TBoardHighlight::TintEllipse(expected, MakeColor(0xFF, 0xFF, 0x00), 0.5f, false);
+        const QImage expected = Card::NormalLook(large.copy(clock));
         QCOMPARE(Differences(shot, clock.translated(boardOrigin), expected), 0);
     }
 
@@ -197,14 +159,14 @@ private slots:
                                         .arg(at.y())
                                         .arg(expected.x())
                                         .arg(expected.y())));
-        QCOMPARE(desktop.ClientGeometry(popup).size(), ClockPopupClient * Ratio);
+        QCOMPARE(desktop.ClientGeometry(popup).size(), Card::PopupClient(Card::ClockPanel) * Ratio);
 
-        const QRect place = InDevicePixels(ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
+        const QRect place = InDevicePixels(Card::ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
         const QRgb yellow = qRgb(0xFF, 0xFF, 0);
         QImage jumper;
         const bool drawn = DesktopSession::WaitFor([&] {
             jumper = desktop.Screenshot("e2e-dense-popup").copy(place);
-            return BoundsOf(jumper, yellow) == QRect(QPoint(14, 12), QPoint(71, 23));
+            return BoundsOf(jumper, yellow) == InDevicePixels(Card::ClockPins);
         });
         QVERIFY2(drawn, qPrintable(QString("pins within %1,%2 %3x%4")
                                        .arg(BoundsOf(jumper, yellow).x())

@@ -15,16 +15,9 @@ namespace {
 using Card::ClockA;
 using Card::ClockB;
 using Card::ClockPanel;
+using Card::PopupClient;
 using Card::TermA;
 using Card::TermPanel;
-const int MemoHeight = 58;
-
-// The client size of a panel's popup window: the panel, the text box and 51
-// pixels of buttons, gaps and status strip.
-QSize PopupClient(const QRect& panel)
-{
-    return QSize(panel.width(), panel.height() + MemoHeight + 51);
-}
 
 bool Near(QRgb got, QRgb want)
 {

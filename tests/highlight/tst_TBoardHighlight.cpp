@@ -267,6 +267,38 @@ private slots:
         QCOMPARE(circle.IdentifierText(), identifier);
     }
 
+    // A pair of circles names its ports when the definition gives each circle
+    // one, whatever the circles are called; others count within their group.
+    void placeInGroup_data()
+    {
+        QTest::addColumn<QString>("portA");
+        QTest::addColumn<QString>("portB");
+        QTest::addColumn<QString>("placeA");
+        QTest::addColumn<QString>("placeB");
+        // clang-format off
+        QTest::newRow("ports given") << "A" << "B" << "port A" << "port B";
+        QTest::newRow("named A and B, no ports") << "" << "" << "1 of 2" << "2 of 2";
+        QTest::newRow("one port only") << "A" << "" << "1 of 2" << "2 of 2";
+        QTest::newRow("the same port") << "B" << "B" << "1 of 2" << "2 of 2";
+        QTest::newRow("other letters") << "1" << "2" << "port 1" << "port 2";
+        // clang-format on
+    }
+
+    void placeInGroup()
+    {
+        QFETCH(QString, portA);
+        QFETCH(QString, portB);
+        QFETCH(QString, placeA);
+        QFETCH(QString, placeB);
+        FixtureBoard board;
+        board.AlphaA->SetPort(portA);
+        board.AlphaB->SetPort(portB);
+        QCOMPARE(board.AlphaA->PlaceInGroup(), placeA);
+        QCOMPARE(board.AlphaB->PlaceInGroup(), placeB);
+        board.Beta->SetPort("A");
+        QCOMPARE(board.Beta->PlaceInGroup(), QString()); // alone in its group
+    }
+
     // The board's start message enters, clicks and leaves its First circle:
     // its popup opens pinned and the whole group is lit.
     void boardStartOpensTheFirstPopupPinned()

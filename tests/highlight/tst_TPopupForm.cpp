@@ -53,7 +53,7 @@ private slots:
         QVERIFY(popup);
         QCOMPARE(popup->windowTitle(), QString("Beta Two"));
         QCOMPARE(popup->Tag(), int(htSettings));
-        QCOMPARE(popup->OwnerHighlight(), board.Beta);
+        QCOMPARE(popup->parentWidget(), static_cast<QWidget*>(board.Beta));
         QVERIFY(popup->windowFlags() & Qt::Tool);
         QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
 
