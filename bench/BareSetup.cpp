@@ -6,6 +6,12 @@
 // With --tool-window it also builds a stay-on-top tool window (a selector, a
 // text box and three buttons) up front, and shows it while the pointer is over
 // the spot where Setup has its ClockA circle.
+//
+// With --help-windows it does at its start what Setup does besides showing the
+// card: at the main window's first activation it builds a stay-on-top help
+// window (a heading, the help text as rich text on light grey and a Start
+// button) and a support window that stays hidden, and shows the help window
+// 100 ms later. Setup's memory is measured against that.
 
 #include "BenchLayout.h"
 
@@ -18,6 +24,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,6 +82,113 @@ private:
     QWidget* window_;
 };
 
+// The help text Setup writes as RTF from its supporter's words for this card:
+// the same words, colours, sizes and weights, as HTML.
+const char* const HelpText = R"(<div style="font-family: Verdana; font-size: 12pt; color: #404040">
+<p style="font-size: 16pt"><b>Pelmora VX-2420 Series Settings Program</b></p>
+<p>This program will help you configure the option jumpers and settings associated with this product. You should
+have the product in-hand when first using this program.</p>
+<p><b style="color: #ffff40">Yellow circles</b> provide information on configuring jumpers and switches.</p>
+<p><b style="color: #4040ff">Blue circles</b> are informational only. They provide information on standard and
+optional features of the product family.</p>
+<p><b style="color: #ff4040">Red circles</b> handle calibration and types of configuration that require actually
+controlling the hardware device. Run this settings program again once the card is installed. Repeat the
+<span style="color: #ffff40">setup circles</span> (using the same settings) to configure this program, then perform
+the <span style="color: #ff4040">calibration circles</span>.</p>
+<p>Mouse over the highlight circles to see configuration or information popups for
+<span style="color: #ffff40">setup</span>, <span style="color: #4040ff">features</span>, and
+<span style="color: #ff4040">calibration</span>. Click a highlight circle to make its popup remain on-screen. You can
+have all or as many of these popups onscreen at the same time as you desire.</p>
+<p><b style="font-size: 16pt">Note:</b> Make sure to set the jumpers for each option group &mdash; the configuration
+options for each port are handled identically; this program only shows the setup once, but you need to perform this
+setup for each group of options on your device.</p>
+</div>)";
+
+const char* const SupportText =
+    "There are several ways to get technical support. First and fastest is to skim the relevant sections of the "
+    "manual. However, some questions require personal assistance, and Pelmora stands ready to provide that help. You "
+    "can call us between 8 am and 5 pm Pacific Time at (800) 555-0142 for any of your product questions.\n\n"
+    "In order to provide the best and fastest support possible, we ask that you be at your computer when you call, "
+    "and have the Pelmora product manual and Software Master CD at hand.";
+
+// Builds the help and support windows at the main window's first activation,
+// as Setup does, and shows the help window 100 ms later. Setup gives both
+// windows their native window as it builds them, the hidden one too.
+class StartWindows : public QObject
+{
+public:
+    explicit StartWindows(QMainWindow* owner)
+        : QObject(owner)
+        , owner_(owner)
+    {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && !help_) {
+            BuildHelpWindow();
+            BuildSupportWindow();
+            QTimer::singleShot(100, this, [this] {
+                help_->show();
+                help_->raise();
+                help_->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    void BuildHelpWindow()
+    {
+        using namespace BenchLayout;
+        help_ = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);
+        help_->setWindowTitle("Instructions for Settings utility");
+        auto* heading = new QLabel("How to use this program", help_);
+        QFont font("Verdana", 12);
+        font.setBold(true);
+        heading->setFont(font);
+        heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        heading->setGeometry(0, 0, HelpWidth, HelpTextTop);
+        auto* text = new QTextEdit(help_);
+        text->setReadOnly(true);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QPalette palette = text->palette();
+        palette.setColor(QPalette::Base, QColor(0xDD, 0xDD, 0xDD));
+        text->setPalette(palette);
+        text->setHtml(HelpText);
+        text->setGeometry(0, HelpTextTop, HelpWidth, HelpTextHeight);
+        auto* start = new QPushButton("Start", help_);
+        start->setGeometry((HelpWidth - StartButtonWidth) / 2, StartButtonTop, StartButtonWidth, StartButtonHeight);
+        start->setDefault(true);
+        start->setFocus();
+        QObject::connect(start, &QPushButton::clicked, help_, &QWidget::hide);
+        help_->resize(HelpWidth, HelpHeight);
+        help_->move(owner_->frameGeometry().center() - QPoint(HelpWidth / 2, HelpHeight / 2));
+        help_->winId();
+    }
+
+    void BuildSupportWindow()
+    {
+        auto* support = new QWidget(owner_, Qt::Window | Qt::WindowStaysOnTopHint);
+        support->setWindowTitle("Technical Support");
+        auto* text = new QPlainTextEdit(SupportText, support);
+        text->setReadOnly(true);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setGeometry(0, 0, 305, 89);
+        auto* close = new QPushButton("Close", support);
+        close->setGeometry(116, 97, 73, 25);
+        close->setFocus();
+        QObject::connect(close, &QPushButton::clicked, support, &QWidget::hide);
+        support->resize(BenchLayout::SupportWidth, BenchLayout::SupportHeight);
+        support->winId();
+    }
+
+    QMainWindow* owner_;
+    QWidget* help_ = nullptr;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -108,6 +223,8 @@ int main(int argc, char* argv[])
 
     if (application.arguments().contains("--tool-window"))
         new HoverSpot(photo, new ToolWindow(&window));
+    if (application.arguments().contains("--help-windows"))
+        new StartWindows(&window);
 
     window.showMaximized();
     return application.exec();

@@ -26,4 +26,19 @@ constexpr int PopupTop = 488 + (ScreenHeight - PhotoHeight) / 2 - 123;
 constexpr int PopupWidth = 204;
 constexpr int PopupHeight = 68 + 58 + 51;
 
+// The help window Setup shows at the start: its client (305 x 138, the rich
+// text 73 high at 24, the Start button 173 x 25 at 105, 8 below it) scaled by
+// the screen's size against 800 x 450, here 1.6, and its controls following.
+constexpr int HelpWidth = 488;
+constexpr int HelpHeight = 221;
+constexpr int HelpTextTop = 24;
+constexpr int HelpTextHeight = HelpHeight - 138 + 73;
+constexpr int StartButtonWidth = 173;
+constexpr int StartButtonHeight = 25;
+constexpr int StartButtonTop = HelpHeight - 8 - StartButtonHeight;
+
+// The support window Setup builds with it and keeps hidden.
+constexpr int SupportWidth = 305;
+constexpr int SupportHeight = 122;
+
 } // namespace BenchLayout

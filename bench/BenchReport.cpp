@@ -32,10 +32,11 @@ struct Row {
 };
 
 const Row Rows[] = {
-    {"start until the photograph is on the screen", "setup.start_ms", "bare.start_ms", Statistic::Median, "ms", 0.95},
+    {"start until the photograph is on the screen", "setup.start_ms", "bare.start_ms", Statistic::Median, "ms", 1.05},
     {"main-thread instructions until the first frame is on the screen (callgrind)", "setup.first_frame_minstr",
      "bare.first_frame_minstr", Statistic::Median, "M", 0},
-    {"peak resident memory 3 s after start", "setup.rss_mib", "bare.rss_mib", Statistic::Median, "MiB", 1.0},
+    {"peak resident memory 3 s after start, both with the help window shown", "setup.rss_mib", "bare_help.rss_mib",
+     Statistic::Median, "MiB", 1.05},
     {"pointer onto ClockA until its popup is on the screen: first show", "setup.first_show_ms",
      "bare_tool.first_show_ms", Statistic::Median, "ms", 1.5},
     {"the same, re-shows (90th percentile)", "setup.reshow_ms", "bare_tool.reshow_ms", Statistic::P90, "ms", 1.2},

@@ -71,12 +71,15 @@ run_setup() {
 }
 run_bare() { collect bare "${probe[@]}" -- "$bin/bench/BareSetup"; }
 run_bare_tool() { collect bare_tool "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window; }
+# The baseline of the memory: Setup shows its help window (and holds its
+# support window) by the time the memory is read, the bare program then too.
+run_bare_help() { collect bare_help "${probe[@]}" -- "$bin/bench/BareSetup" --help-windows; }
 for ((round = 1; round <= rounds; round++)); do
   echo "desktop round $round of $rounds" >&2
   if ((round % 2)); then
-    run_setup; run_bare; run_bare_tool
+    run_setup; run_bare; run_bare_tool; run_bare_help
   else
-    run_bare_tool; run_bare; run_setup
+    run_bare_help; run_bare_tool; run_bare; run_setup
   fi
 done
 
