@@ -3,11 +3,15 @@
 #include "Xcb.h"
 
 #ifdef SETUP_HAVE_XCB
+#include "WindowFrame.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -15,9 +19,15 @@ namespace {
 struct Watch {
     QPointer<QWidget> window;
     std::function<void()> left;
+    bool overFrame = false; // the pointer is over the frame window
+    bool told = false;      // and `left` was told it is out of the frame as drawn
 };
 
-// Sees the leave events of the watched frames among the events Qt receives.
+// Sees the crossing events of the watched frames among the events Qt
+// receives. Some window managers' frame windows reach beyond the frame
+// they draw and report (mutter's borders for resizing, on every side), and
+// tell no one else of the pointer's motion over them: while the pointer is
+// over such a window, where it is is looked at a few times a second.
 class FrameLeaveFilter : public QAbstractNativeEventFilter
 {
 public:
@@ -31,34 +41,95 @@ public:
         return *filter;
     }
 
-    void Add(xcb_window_t frame, Watch watch) { watches_.insert(frame, std::move(watch)); }
+    // Watches `frame` from now on; the pointer may be over it already.
+    void Add(xcb_window_t frame, Watch watch)
+    {
+        watch.overFrame = true;
+        watches_.insert(frame, std::move(watch));
+        poll_.start();
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_LEAVE_NOTIFY)
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind != XCB_ENTER_NOTIFY && kind != XCB_LEAVE_NOTIFY)
             return false;
-        const auto* leave = static_cast<const xcb_leave_notify_event_t*>(message);
-        // Moving on into the window is no leaving.
-        if (leave->detail == XCB_NOTIFY_DETAIL_INFERIOR)
+        // Enter and leave events have the same layout.
+        const auto* crossing = static_cast<const xcb_enter_notify_event_t*>(message);
+        Watch* watch = Find(crossing->event);
+        if (!watch)
             return false;
-        const auto found = watches_.constFind(leave->event);
-        if (found == watches_.constEnd())
-            return false;
-        if (!found->window) {
-            watches_.erase(found);
-            return false;
+        if (kind == XCB_ENTER_NOTIFY) {
+            watch->overFrame = true;
+            watch->told = false;
+            poll_.start();
+        } else {
+            watch->overFrame = false;
+            // Moving on into the window is no leaving.
+            if (crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR && !watch->told)
+                Tell(*watch);
         }
-        // A copy: the handler may hide the window and so end the watch.
-        const std::function<void()> left = found->left;
-        left();
         return false;
     }
 
 private:
+    FrameLeaveFilter()
+    {
+        poll_.setInterval(50);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    // The watch of `frame`; null (and the watch ended) when its window is gone.
+    Watch* Find(xcb_window_t frame)
+    {
+        const auto found = watches_.find(frame);
+        if (found == watches_.end())
+            return nullptr;
+        if (!found->window) {
+            watches_.erase(found);
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    void Poll()
+    {
+        QList<Watch*> out;
+        bool over = false;
+        for (auto frame = watches_.begin(); frame != watches_.end(); ++frame) {
+            Watch& watch = *frame;
+            if (!watch.window || !watch.overFrame || watch.told)
+                continue;
+            const QPoint pointer = QCursor::pos(watch.window->screen());
+            // Back in the window, which tells of its own leaving.
+            if (watch.window->geometry().contains(pointer)) {
+                watch.overFrame = false;
+                continue;
+            }
+            over = true;
+            if (!OuterGeometry(watch.window).contains(pointer)) {
+                watch.told = true;
+                out << &watch;
+            }
+        }
+        if (!over)
+            poll_.stop();
+        for (Watch* watch : out)
+            Tell(*watch);
+    }
+
+    static void Tell(const Watch& watch)
+    {
+        // A copy: the handler may hide the window and so end the watch.
+        const std::function<void()> left = watch.left;
+        left();
+    }
+
     QHash<xcb_window_t, Watch> watches_;
+    QTimer poll_;
 };
 
 } // namespace

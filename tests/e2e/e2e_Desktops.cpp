@@ -113,17 +113,9 @@ private slots:
         }
     }
 
-    // Not yet under mutter: its frame window reaches 8 pixels above the
-    // caption it draws (a border for resizing), and the popup hears of the
-    // pointer only once it leaves that window.
-    void leavingThroughTheCaptionCloses_data()
-    {
-        QTest::addColumn<QString>("windowManager");
-        QTest::newRow("openbox") << "openbox";
-        QTest::newRow("icewm") << "icewm";
-        QTest::newRow("xfwm4") << "xfwm4";
-        QTest::newRow("kwin") << "kwin_x11";
-    }
+    // Under mutter the frame window reaches 8 pixels above the caption it
+    // draws (a border for resizing): the pointer leaves there, 3 pixels above.
+    void leavingThroughTheCaptionCloses_data() { popupsAtTheirPlaces_data(); }
 
     // A popup kept by moving onto it stays while the pointer crosses its
     // caption bar and closes once the pointer leaves above it.
