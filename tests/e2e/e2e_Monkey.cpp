@@ -57,16 +57,21 @@ public:
     bool Run(int count, QString& failure)
     {
         for (int done = 0; done < count;) {
-            if (done % ActionsPerProbe == 0 && !Responsive(failure))
+            if (done % ActionsPerProbe == 0 && !Responsive(failure)) {
+                failure = QString("after %1 actions, %2").arg(done).arg(failure);
                 return false;
+            }
             Locate();
             FindOtherWindows();
             QStringList commands;
-            for (int i = 0; i < ActionsPerBatch && done < count; ++i, ++done)
+            // A batch ends after an action that changed the main window's
+            // place or size: the next one aims at where things are then.
+            for (int i = 0; i < ActionsPerBatch && done < count && located_; ++i, ++done)
                 commands << Action();
             desktop_.Run("xdotool", commands.join(' ').split(' ', Qt::SkipEmptyParts));
-            if (program_.state() == QProcess::NotRunning) {
-                failure = QString("the program ended after %1 actions").arg(done);
+            if (Ended()) {
+                failure =
+                    QString("the program ended after %1 actions (exit code %2)").arg(done).arg(program_.exitCode());
                 return false;
             }
         }
@@ -85,6 +90,7 @@ public:
             return QSet<unsigned long>(list.begin(), list.end());
         };
         for (int attempt = 0; attempt < 5; ++attempt) {
+            CloseDialogs();
             desktop_.Activate(window_);
             desktop_.Key("Escape");
             desktop_.Key("Escape");
@@ -104,8 +110,51 @@ public:
             if (DesktopSession::WaitFor([&] { return !windows().intersects(opened); }, 10000))
                 return true;
         }
-        failure = "the program did not answer: its Help menu did not open and close again";
+        if (Ended()) {
+            failure = QString("the program ended (exit code %1)").arg(program_.exitCode());
+            return false;
+        }
+        failure = "the program did not answer: its Help menu did not open and close again; " + Windows();
+        desktop_.Screenshot("e2e-monkey-unanswered");
         return false;
+    }
+
+    // Whether the program has ended; QProcess learns it only from its own
+    // notifications, which the actions' commands do not let it read.
+    bool Ended() { return program_.state() == QProcess::NotRunning || program_.waitForFinished(0); }
+
+    // A dialog the monkey opened (the About box) keeps the keys from the
+    // program's other windows until it is closed, as a user closes it.
+    void CloseDialogs()
+    {
+        for (const unsigned long window : desktop_.WindowsOf(program_.processId())) {
+            if (desktop_.WindowState(window).contains("_NET_WM_STATE_MODAL")) {
+                desktop_.Activate(window);
+                desktop_.Key("Escape");
+            }
+        }
+    }
+
+    // The program's windows as the desktop sees them, for a failure report.
+    QString Windows()
+    {
+        QStringList windows;
+        for (const unsigned long window : desktop_.WindowsOf(program_.processId())) {
+            const QRect at = desktop_.ClientGeometry(window);
+            windows << QString("\"%1\" at %2,%3 %4x%5 [%6]")
+                           .arg(desktop_.Run("xdotool", {"getwindowname", QString::number(window)}).trimmed())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height())
+                           .arg(desktop_.WindowState(window).join(' '));
+        }
+        const QString main =
+            desktop_.Run("xprop", {"-id", QString::number(window_), "WM_STATE", "_NET_WM_STATE", "_NET_WM_DESKTOP"});
+        return QString("its windows: %1; active: \"%2\"; the main window: %3; the desktop: %4")
+            .arg(windows.join(", "),
+                 desktop_.Run("xdotool", {"getwindowname", QString::number(desktop_.ActiveWindow())}).trimmed(),
+                 main.simplified(), desktop_.Run("xprop", {"-root", "_NET_CURRENT_DESKTOP"}).simplified());
     }
 
 private:
@@ -169,13 +218,14 @@ private:
 
     static QString Move(QPoint at) { return QString("mousemove --sync %1 %2").arg(at.x()).arg(at.y()); }
 
-    // One action in xdotool's command-chain syntax. Left and Right could walk
-    // from an open menu into the File menu, whose Exit would end the program
-    // too early; the keys never include them.
+    // One action in xdotool's command-chain syntax. Left and Right walk from
+    // an open menu, and Tab and Shift+Tab from a menu title the menu bar
+    // still holds after Escape, into the File menu, whose Exit would end the
+    // program too early: the keys never include them.
     QString Action()
     {
-        static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Tab", "shift+Tab", "Up", "Down",
-                                           "c",     "a",     "e",      "b",      "l",   "p",         "o",  "t"};
+        static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Up", "Down", "c",
+                                           "a",     "e",     "b",      "l",      "p",  "o",    "t"};
         const int pick = Pick(40);
         if (pick < 12)
             return Move(Target());
