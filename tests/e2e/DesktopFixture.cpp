@@ -395,19 +395,27 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
     desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 10, desktop.ScreenSize().height() - 10));
     SetupProgram program;
     program.process = &desktop.Launch(SETTINGS_PROGRAM);
-    const unsigned long window = desktop.FindWindow("Setup");
-    if (!window || !DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }))
+    // Why the program did not come up as a user meets it, in the test's log.
+    const auto failed = [&](const char* what) {
+        qWarning("The program did not come up as a user meets it: %s (active window %lu)", what,
+                 desktop.ActiveWindow());
         return program;
+    };
+    const unsigned long window = desktop.FindWindow("Setup");
+    if (!window)
+        return failed("no window \"Setup\"");
+    if (!DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }))
+        return failed("the main window was not maximised");
     program.helpWindow = desktop.FindWindow(HelpTitle);
     if (!program.helpWindow)
-        return program;
+        return failed("no help window");
     if (help == HelpWindow::Close) {
         desktop.Activate(program.helpWindow);
         if (!DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == program.helpWindow; }))
-            return program;
+            return failed("the help window did not become active");
         desktop.Key("alt+F4");
         if (!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, program.helpWindow); }))
-            return program;
+            return failed("the help window did not close");
     }
     program.mainWindow = window;
     return program;
