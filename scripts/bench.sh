@@ -48,9 +48,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The virtual desktop: Xvfb writes its display number once it takes connections.
+# The virtual desktop: Xvfb writes its display number once it takes connections;
+# -noreset keeps it from resetting when a first short-lived client leaves, which
+# would drop the window manager's connection.
 rm -f "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" 2>/dev/null &
 started+=("$!")
 for _ in $(seq 100); do
   [ -s "$out/display" ] && break

@@ -81,7 +81,12 @@ bool DesktopSession::Start(QSize screen, const QString& windowManager)
 {
     screen_ = screen;
     const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
-    return StartOn({"Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"}, windowManager);
+    // Without -noreset the server resets whenever its last client leaves:
+    // the first command that looks at the new display (before the window
+    // manager has connected) would leave, and the window manager's
+    // connection would meet the reset and be dropped.
+    return StartDisplay({"Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"},
+                        windowManager);
 }
 
 bool DesktopSession::StartTwoMonitors(int primary, const QString& windowManager)
@@ -98,7 +103,7 @@ bool DesktopSession::StartTwoMonitors(int primary, const QString& windowManager)
     // The monitors are set before the window manager starts: it and every
     // program read them at their own start. Qt takes for primary the monitor
     // that holds RandR's primary output, so the output goes with it.
-    return StartOn(xorg, windowManager, [&] {
+    return StartDisplay(xorg, windowManager, [&] {
         Run("xrandr", {"--delmonitor", "DUMMY0"});
         for (int monitor = 0; monitor < int(TwoMonitors.size()); ++monitor) {
             const QRect area = TwoMonitors[monitor];
@@ -113,20 +118,6 @@ bool DesktopSession::StartTwoMonitors(int primary, const QString& windowManager)
         error_ = "xrandr did not split the screen: " + monitors;
         return false;
     });
-}
-
-bool DesktopSession::StartOn(const QStringList& server, const QString& windowManager,
-                             const std::function<bool()>& prepare)
-{
-    // Other virtual displays come and go on a shared machine; a display
-    // that is taken from under us gets one more try on a fresh one.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (StartDisplay(server, windowManager, prepare))
-            return true;
-        StopAll();
-        display_.clear();
-    }
-    return false;
 }
 
 bool DesktopSession::StartDisplay(const QStringList& server, const QString& windowManager,

@@ -104,8 +104,8 @@ private:
     // Starts the X server `server` (which writes its display number to
     // standard output), runs `prepare` on its display, then starts the
     // window manager.
-    bool StartOn(const QStringList& server, const QString& windowManager, const std::function<bool()>& prepare = {});
-    bool StartDisplay(const QStringList& server, const QString& windowManager, const std::function<bool()>& prepare);
+    bool StartDisplay(const QStringList& server, const QString& windowManager,
+                      const std::function<bool()>& prepare = {});
     QProcess* Spawn(const QString& program, const QStringList& arguments);
     void StopAll();
 
