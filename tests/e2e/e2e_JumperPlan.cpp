@@ -190,6 +190,18 @@ bool WaitUntilActive(DesktopSession& desktop, unsigned long window)
     return DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == window; });
 }
 
+// Ctrl+P in the main window: the window titled `title` that it brings up,
+// once shown and active; 0 when none came.
+unsigned long PressPrint(DesktopSession& desktop, const SetupProgram& program, const QString& title)
+{
+    desktop.Activate(program.mainWindow);
+    desktop.Key("ctrl+p");
+    const unsigned long window = desktop.FindWindow(title);
+    if (!window || !IsShown(desktop, program, window) || !WaitUntilActive(desktop, window))
+        return 0;
+    return window;
+}
+
 // Types `fileName` into the active file dialog `dialog` (its name field has
 // the focus) over what the field holds, and accepts it with Enter.
 void EnterFileName(DesktopSession& desktop, unsigned long dialog, const QString& fileName)
@@ -594,12 +606,8 @@ private slots:
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
 
-        desktop.Activate(program.mainWindow);
-        desktop.Key("ctrl+p");
-        const unsigned long box = desktop.FindWindow(PrintTitle);
+        const unsigned long box = PressPrint(desktop, program, PrintTitle);
         QVERIFY2(box, qPrintable("no question; the program said: " + desktop.ProgramOutput(*program.process)));
-        QVERIFY(IsShown(desktop, program, box));
-        QVERIFY(WaitUntilActive(desktop, box));
         const QRect client = desktop.ClientGeometry(box);
         QVERIFY2(!ShowsWarningSign(desktop.Screenshot("e2e-plan-no-printer"), client), "a warning, not a question");
 
@@ -623,12 +631,8 @@ private slots:
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
 
-        desktop.Activate(program.mainWindow);
-        desktop.Key("ctrl+p");
-        const unsigned long preview = desktop.FindWindow(PrintTitle);
+        const unsigned long preview = PressPrint(desktop, program, PrintTitle);
         QVERIFY2(preview, qPrintable("no print preview; the program said: " + desktop.ProgramOutput(*program.process)));
-        QVERIFY(IsShown(desktop, program, preview));
-        QVERIFY(WaitUntilActive(desktop, preview));
 
         // On the screen, over the main window, large enough to show a page.
         const QRect screen(QPoint(0, 0), desktop.ScreenSize());
