@@ -13,7 +13,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   dbus kwin-x11 kwin-style-breeze xfwm4 mutter
   dpkg-dev file desktop-file-utils appstream weston qt6-wayland poppler-utils
-  cups printer-driver-cups-pdf xclip
+  cups cups-client printer-driver-cups-pdf xclip
   "$@"
 )
 
