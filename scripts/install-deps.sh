@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev libxcb1-dev libx11-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox icewm xdotool x11-utils imagemagick
+  xvfb openbox icewm xdotool wmctrl x11-utils imagemagick
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   dbus kwin-x11 kwin-style-breeze xfwm4 mutter
   dpkg-dev file desktop-file-utils appstream weston qt6-wayland poppler-utils

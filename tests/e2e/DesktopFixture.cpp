@@ -309,6 +309,11 @@ void DesktopSession::Key(const QString& keys)
     Run("xdotool", {"key", keys});
 }
 
+void DesktopSession::Close(unsigned long window)
+{
+    Run("wmctrl", {"-i", "-c", QString::number(window)});
+}
+
 void DesktopSession::MoveMouse(QPoint at)
 {
     // xdotool waits for the pointer to move, which it never does when it
@@ -404,7 +409,7 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
         desktop.Activate(program.helpWindow);
         if (!DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == program.helpWindow; }))
             return failed("the help window did not become active");
-        desktop.Key("alt+F4");
+        desktop.Close(program.helpWindow);
         if (!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, program.helpWindow); }))
             return failed("the help window did not close");
     }

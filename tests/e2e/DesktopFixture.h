@@ -2,7 +2,7 @@
 // A virtual desktop for end-to-end tests: an Xvfb display (or Xorg's, for two
 // monitors) with a real window manager (openbox, or icewm, which draws other
 // frames and has a taskbar, or the desktops' own),
-// the program under test started on it, and the xdotool,
+// the program under test started on it, and the xdotool, wmctrl,
 // xprop, xwininfo and ImageMagick commands to look at it and drive it as a
 // user would. Everything it started is ended when it is destroyed, also when
 // a test fails half-way; its processes die with the test process too.
@@ -87,6 +87,11 @@ public:
     // Input as a user gives it (xdotool syntax: "alt+f", "Escape").
     void Activate(unsigned long window);
     void Key(const QString& keys);
+    // Asks the window manager to close `window`, as its close button does
+    // (_NET_CLOSE_WINDOW): unlike Alt+F4 it does not depend on the window
+    // manager's keyboard shortcuts, which KWin registers only a while after
+    // it has started.
+    void Close(unsigned long window);
     void MoveMouse(QPoint at);
     void Click(QPoint at, int count = 1);
 
@@ -144,9 +149,8 @@ struct SetupProgram {
     unsigned long helpWindow = 0;
 };
 enum class HelpWindow { Keep, Close };
-// Starts the program; with HelpWindow::Close the help window is closed from
-// the keyboard once it has the focus (so that the key cannot reach the main
-// window).
+// Starts the program; with HelpWindow::Close the help window, once it has
+// the focus, is closed through the window manager.
 SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
