@@ -23,9 +23,15 @@ QProcess* DesktopSession::Spawn(const QString& program, const QStringList& argum
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!display_.isEmpty())
         environment.insert("DISPLAY", display_);
+    if (!sessionBus_.isEmpty())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     // KWin as on a plain X server, without compositing.
     environment.insert("KWIN_COMPOSE", "N");
+    // KDE's programs restart themselves after a crash; losing the display at
+    // the end of a test counts as one, and a KWin restarted then would take
+    // over the next desktop that gets the same display number.
+    environment.insert("KDE_DEBUG", "1");
     // Sanitizer builds: leaks of the system libraries are not the program's.
     if (!environment.contains("LSAN_OPTIONS"))
         environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
@@ -59,20 +65,22 @@ bool DesktopSession::WaitFor(const std::function<bool()>& condition, int timeout
 
 namespace {
 
-// The command line of a window manager as its desktop starts it: the
-// desktops' own in a D-Bus session (which they need for their settings),
-// XFCE's and GNOME's without compositing and GNOME's as an X11 window
-// manager outside a session manager.
+// The command line of a window manager as its desktop starts it: XFCE's and
+// GNOME's without compositing and GNOME's as an X11 window manager outside a
+// session manager.
 QStringList WindowManagerCommand(const QString& windowManager)
 {
     static const QHash<QString, QStringList> desktops = {
         {"xfwm4", {"xfwm4", "--compositor=off"}},
         {"mutter", {"mutter", "--x11", "--sm-disable"}},
-        {"kwin_x11", {"kwin_x11"}},
     };
-    if (!desktops.contains(windowManager))
-        return {windowManager};
-    return QStringList{"dbus-run-session", "--"} + desktops.value(windowManager);
+    return desktops.value(windowManager, {windowManager});
+}
+
+// The desktops' own window managers need a D-Bus session for their settings.
+bool NeedsSessionBus(const QString& windowManager)
+{
+    return QStringList{"xfwm4", "mutter", "kwin_x11"}.contains(windowManager);
 }
 
 } // namespace
@@ -141,21 +149,53 @@ bool DesktopSession::StartDisplay(const QStringList& server, const QString& wind
     if (prepare && !prepare())
         return false;
 
+    if (NeedsSessionBus(windowManager) && !StartSessionBus())
+        return false;
     const QStringList command = WindowManagerCommand(windowManager);
     QProcess* manager = Spawn(command.first(), command.mid(1));
     if (!manager->waitForStarted(10000)) {
         error_ = windowManager + " did not start: " + manager->errorString();
         return false;
     }
-    const bool managed = WaitFor([&] {
-        return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-    });
-    if (!managed)
+    if (!WaitFor([&] { return WindowManagerStarted(); })) {
         error_ = QString("%1 did not take over the display %2 (%3, exit code %4): %5")
                      .arg(windowManager, display_, manager->state() == QProcess::Running ? "running" : "ended")
                      .arg(manager->exitCode())
                      .arg(QString::fromLocal8Bit(manager->readAllStandardError() + manager->readAllStandardOutput()));
-    return managed;
+        return false;
+    }
+    // A window manager gives a new window the focus with the time of the
+    // last event it has seen, and the X server refuses a focus change older
+    // than the one before. xfwm4 takes the focus at its start with the
+    // server's current time: a window mapped before xfwm4 has seen a later
+    // event stays without the focus (seen in about 1 start of 20). A change
+    // of a root window property is such an event for every window manager.
+    Run("xprop", {"-root", "-f", "_SETUP_TEST_DESKTOP", "8s", "-set", "_SETUP_TEST_DESKTOP", "started"});
+    return true;
+}
+
+bool DesktopSession::StartSessionBus()
+{
+    // The desktop's session bus, which the window manager, the services it
+    // starts and the programs launched on the desktop share, as in a user's
+    // session. Ended after the window manager (StopAll): the services then
+    // lose their bus and end with it.
+    QProcess* bus = Spawn("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
+    WaitFor([&] { return bus->canReadLine() || bus->state() == QProcess::NotRunning; });
+    sessionBus_ = QString::fromLatin1(bus->readLine()).trimmed();
+    if (sessionBus_.isEmpty())
+        error_ = "dbus-daemon gave no address: " + QString::fromLocal8Bit(bus->readAllStandardError());
+    return !sessionBus_.isEmpty();
+}
+
+bool DesktopSession::WindowManagerStarted()
+{
+    // Each of them announces itself on the root window and, while it starts,
+    // puts the input focus on a window of its own (before, the focus is the
+    // X server's PointerRoot, 1).
+    bool known = false;
+    const unsigned long focus = Run("xdotool", {"getwindowfocus", "-f"}).trimmed().toULong(&known);
+    return known && focus > 1 && Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
 QProcess& DesktopSession::Launch(const QString& program, const QStringList& arguments)

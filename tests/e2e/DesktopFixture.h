@@ -33,8 +33,9 @@ public:
     // Starts Xvfb on a free display with one screen of `screen` (24-bit
     // colour) and the window manager `windowManager` on it; false (with
     // Error()) when that fails. Besides openbox and icewm: "xfwm4", "mutter"
-    // and "kwin_x11", the window managers of XFCE, GNOME and KDE, each in a
-    // D-Bus session of its own, as their desktops start them.
+    // and "kwin_x11", the window managers of XFCE, GNOME and KDE, as their
+    // desktops start them: in a D-Bus session of the desktop's own, which the
+    // programs launched on it share.
     bool Start(QSize screen = QSize(1280, 1024), const QString& windowManager = "openbox");
     // Two monitors side by side, TwoMonitors, as Qt and the window managers
     // see a desktop with two: one X screen of 2560 x 1024 (Xorg's dummy
@@ -111,11 +112,14 @@ private:
     // window manager.
     bool StartDisplay(const QStringList& server, const QString& windowManager,
                       const std::function<bool()>& prepare = {});
+    bool StartSessionBus();
+    bool WindowManagerStarted();
     QProcess* Spawn(const QString& program, const QStringList& arguments);
     void StopAll();
 
     std::vector<std::unique_ptr<QProcess>> processes_;
     QString display_;
+    QString sessionBus_;
     QSize screen_;
     QString error_;
 };

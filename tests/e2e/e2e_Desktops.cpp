@@ -73,6 +73,23 @@ private slots:
         QTest::newRow("kwin") << "kwin_x11";
     }
 
+    void comesUpOnFreshDesktops_data() { popupsAtTheirPlaces_data(); }
+
+    // Started as soon as its desktop has started, as a session starts it, the
+    // program comes up as a user meets it (maximised, activated, the help
+    // window shown), on each of ten fresh desktops.
+    void comesUpOnFreshDesktops()
+    {
+        QFETCH(QString, windowManager);
+        for (int start = 1; start <= 10; ++start) {
+            DesktopSession desktop;
+            QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
+            const SetupProgram program = StartSetup(desktop, HelpWindow::Keep);
+            QVERIFY2(program.mainWindow,
+                     qPrintable(QString("desktop %1: %2").arg(start).arg(desktop.ProgramOutput(*program.process))));
+        }
+    }
+
     // Five fresh starts; in each the first popup opened by Start, then a
     // popup opened by pointing at a circle, stand at their places from
     // their first appearance on.
