@@ -457,6 +457,13 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
     return program;
 }
 
+bool EndSetup(DesktopSession& desktop, const SetupProgram& program)
+{
+    desktop.Close(program.mainWindow);
+    return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
+           && program.process->exitStatus() == QProcess::NormalExit && program.process->exitCode() == 0;
+}
+
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window)
 {
     return desktop.WindowsOf(program.process->processId()).contains(window);

@@ -156,6 +156,11 @@ enum class HelpWindow { Keep, Close };
 // Starts the program; with HelpWindow::Close the help window, once it has
 // the focus, is closed through the window manager.
 SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
+// Ends the program through the window manager's close request for its main
+// window, as the window's close button does (Alt+F4 is the window manager's
+// shortcut, which KWin registers only a while after it starts); true when
+// the program ended normally with exit code 0.
+bool EndSetup(DesktopSession& desktop, const SetupProgram& program);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
 // Runs `action` and returns the window of the program that it brought up;

@@ -23,14 +23,6 @@ QString Describe(const QRect& r)
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-bool EndProgram(DesktopSession& desktop, const SetupProgram& program)
-{
-    desktop.Activate(program.mainWindow);
-    desktop.Key("alt+F4");
-    return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
-           && program.process->exitCode() == 0;
-}
-
 // The popup's frame stands at the group's panel moved by the board's offset.
 QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned long popup, const QRect& panel)
 {
@@ -126,7 +118,7 @@ private slots:
                                 + Misplaced(desktop, program, hover, Card::Clock.panel)));
             QVERIFY2(Unlisted(desktop, program, hover).isEmpty(), qPrintable(Unlisted(desktop, program, hover)));
             QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == hover; }));
-            QVERIFY(EndProgram(desktop, program));
+            QVERIFY(EndSetup(desktop, program));
         }
     }
 
@@ -158,7 +150,7 @@ private slots:
         desktop.MoveMouse(QPoint(client.center().x(), outer.top() - 3));
         QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
                  "the popup stayed after the pointer left it");
-        QVERIFY(EndProgram(desktop, program));
+        QVERIFY(EndSetup(desktop, program));
     }
 };
 

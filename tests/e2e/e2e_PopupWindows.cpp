@@ -24,17 +24,6 @@ const QSize ProtocolClient(246, 118 + 58 + 51);
 using Card::ClockA;
 const QString ClockTitle = "CLKX1/CLKX4";
 
-// Ends the program as a user does, with Alt+F4 on the main window. The
-// callers wait for every window they opened to take the focus first, so that
-// none takes it back from the main window afterwards.
-bool EndProgram(DesktopSession& desktop, const SetupProgram& program)
-{
-    desktop.Activate(program.mainWindow);
-    desktop.Key("alt+F4");
-    return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
-           && program.process->exitStatus() == QProcess::NormalExit && program.process->exitCode() == 0;
-}
-
 // Whether `shot` shows anything but the background `ground` in `area`.
 bool ShowsSomething(const QImage& shot, const QRect& area, QRgb ground)
 {
@@ -102,7 +91,7 @@ private slots:
             QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR") && state.contains("_NET_WM_STATE_SKIP_PAGER"),
                      qPrintable(state.join(' ')));
             QVERIFY(!desktop.WindowState(program.mainWindow).contains("_NET_WM_STATE_SKIP_TASKBAR"));
-            QVERIFY2(EndProgram(desktop, program), qPrintable(desktop.ProgramOutput(*program.process)));
+            QVERIFY2(EndSetup(desktop, program), qPrintable(desktop.ProgramOutput(*program.process)));
         }
     }
 
@@ -153,7 +142,7 @@ private slots:
         desktop.MoveMouse(outside);
         QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
                  "the popup stayed after the pointer left it");
-        QVERIFY(EndProgram(desktop, program));
+        QVERIFY(EndSetup(desktop, program));
     }
 
     // The popup is one grey surface with its panel; the Settings menu marks
@@ -203,7 +192,7 @@ private slots:
         // The open menu holds the keyboard until it has gone.
         desktop.Key("Escape");
         QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, menu); }));
-        QVERIFY(EndProgram(desktop, program));
+        QVERIFY(EndSetup(desktop, program));
     }
 };
 
