@@ -62,10 +62,15 @@ export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/r
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 openbox >/dev/null 2>&1 &
 started+=("$!")
+# Started once openbox announces itself and holds the input focus (the X
+# server's PointerRoot, 1, before); a root property change then moves its
+# clock past that focus change, as the desktop tests' fixture does.
 for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    [ "$(xdotool getwindowfocus -f 2>/dev/null || echo 0)" -gt 1 ] && break
   sleep 0.1
 done
+xprop -root -f _SETUP_BENCH_DESKTOP 8s -set _SETUP_BENCH_DESKTOP started
 
 probe=("$bin/bench/ScreenProbe" --photo "$root/assets/CardPhotograph.jpg")
 run_setup() {
