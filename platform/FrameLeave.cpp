@@ -69,8 +69,11 @@ public:
         } else {
             watch->overFrame = false;
             // Moving on into the window is no leaving.
-            if (crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR && !watch->told)
-                Tell(*watch);
+            if (crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR && !watch->told) {
+                // A copy: the handler may hide the window and so end the watch.
+                const std::function<void()> left = watch->left;
+                left();
+            }
         }
         return false;
     }
@@ -97,7 +100,9 @@ private:
 
     void Poll()
     {
-        QList<Watch*> out;
+        // The handlers run after the walk: one may hide its window and so
+        // change the watches.
+        QList<std::function<void()>> handlers;
         bool over = false;
         for (auto frame = watches_.begin(); frame != watches_.end(); ++frame) {
             Watch& watch = *frame;
@@ -112,20 +117,13 @@ private:
             over = true;
             if (!OuterGeometry(watch.window).contains(pointer)) {
                 watch.told = true;
-                out << &watch;
+                handlers << watch.left;
             }
         }
         if (!over)
             poll_.stop();
-        for (Watch* watch : out)
-            Tell(*watch);
-    }
-
-    static void Tell(const Watch& watch)
-    {
-        // A copy: the handler may hide the window and so end the watch.
-        const std::function<void()> left = watch.left;
-        left();
+        for (const std::function<void()>& left : handlers)
+            left();
     }
 
     QHash<xcb_window_t, Watch> watches_;

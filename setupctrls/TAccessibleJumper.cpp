@@ -93,7 +93,7 @@ std::pair<QPoint, QPoint> Ends(const TCustomJumper* jumper)
 } // namespace
 
 TAccessibleJumper::TAccessibleJumper(TCustomJumper* Jumper)
-    : QAccessibleWidget(Jumper, Jumper->inherits("TTwoJumper") ? QAccessible::CheckBox : QAccessible::Button)
+    : QAccessibleWidget(Jumper, qobject_cast<TTwoJumper*>(Jumper) ? QAccessible::CheckBox : QAccessible::Button)
 {
 }
 

@@ -77,6 +77,14 @@ QStringList WindowManagerCommand(const QString& windowManager)
     return desktops.value(windowManager, {windowManager});
 }
 
+// The first line `process` writes to its standard output (an X server's
+// display number, a bus's address), once written; empty when it ended first.
+QString FirstLineOf(QProcess& process)
+{
+    DesktopSession::WaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
+    return QString::fromLatin1(process.readLine()).trimmed();
+}
+
 // The desktops' own window managers need a D-Bus session for their settings.
 bool NeedsSessionBus(const QString& windowManager)
 {
@@ -139,8 +147,7 @@ bool DesktopSession::StartDisplay(const QStringList& server, const QString& wind
         error_ = name + " did not start: " + display->errorString();
         return false;
     }
-    WaitFor([&] { return display->canReadLine() || display->state() == QProcess::NotRunning; });
-    const QString number = QString::fromLatin1(display->readLine()).trimmed();
+    const QString number = FirstLineOf(*display);
     if (number.isEmpty()) {
         error_ = name + " gave no display: " + QString::fromLocal8Bit(display->readAllStandardError());
         return false;
@@ -181,8 +188,7 @@ bool DesktopSession::StartSessionBus()
     // session. Ended after the window manager (StopAll): the services then
     // lose their bus and end with it.
     QProcess* bus = Spawn("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    WaitFor([&] { return bus->canReadLine() || bus->state() == QProcess::NotRunning; });
-    sessionBus_ = QString::fromLatin1(bus->readLine()).trimmed();
+    sessionBus_ = FirstLineOf(*bus);
     if (sessionBus_.isEmpty())
         error_ = "dbus-daemon gave no address: " + QString::fromLocal8Bit(bus->readAllStandardError());
     return !sessionBus_.isEmpty();
@@ -380,6 +386,11 @@ bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program
         return false;
     Key("e");
     return WaitFor([&] { return program.state() == QProcess::NotRunning; });
+}
+
+QString Describe(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 int ClientAreaTop(const QImage& shot, const QRect& client)

@@ -124,6 +124,9 @@ private:
     QString error_;
 };
 
+// "x,y wxh", for failure messages.
+QString Describe(const QRect& r);
+
 // The top of the main window's white client area below its menu bar in
 // `shot`, found by walking down the left edge of the window from the top of
 // its client area `client`; -1 when it is not found.

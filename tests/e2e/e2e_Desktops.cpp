@@ -14,15 +14,6 @@
 
 namespace {
 
-// The client size of the protocol popup: the panel, its 58-pixel text box
-// and 51 pixels of gaps, buttons and status strip.
-const QSize ProtocolClient(Card::ComProtPanel.width(), Card::ComProtPanel.height() + 58 + 51);
-
-QString Describe(const QRect& r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The popup's frame stands at the group's panel moved by the board's offset.
 QString Misplaced(DesktopSession& desktop, const SetupProgram& program, unsigned long popup, const QRect& panel)
 {
@@ -105,7 +96,7 @@ private slots:
             QVERIFY2(Misplaced(desktop, program, first, Card::Protocol.panel).isEmpty(),
                      qPrintable(QString("run %1, Start: ").arg(run)
                                 + Misplaced(desktop, program, first, Card::Protocol.panel)));
-            QCOMPARE(desktop.ClientGeometry(first).size(), ProtocolClient);
+            QCOMPARE(desktop.ClientGeometry(first).size(), Card::PopupClient(Card::ComProtPanel));
             QVERIFY2(Unlisted(desktop, program, first).isEmpty(), qPrintable(Unlisted(desktop, program, first)));
             desktop.Key("Escape");
             QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, first); }));

@@ -65,11 +65,7 @@ private slots:
             for (unsigned long other : desktop.WindowsOf(program.processId())) {
                 if (other != window) {
                     covers << desktop.OuterGeometry(other);
-                    covered << QString("%1,%2 %3x%4")
-                                   .arg(covers.last().x())
-                                   .arg(covers.last().y())
-                                   .arg(covers.last().width())
-                                   .arg(covers.last().height());
+                    covered << Describe(covers.last());
                 }
             }
             const QImage shot = desktop.Screenshot("e2e-main-window-maximised");
@@ -112,11 +108,7 @@ private slots:
         const bool restored = DesktopSession::WaitFor(
             [&] { return !desktop.IsMaximized(window) && desktop.OuterGeometry(window) == expected; });
         desktop.Screenshot("e2e-main-window-restored");
-        QVERIFY2(restored, qPrintable(QString("outer geometry %1,%2 %3x%4")
-                                          .arg(desktop.OuterGeometry(window).x())
-                                          .arg(desktop.OuterGeometry(window).y())
-                                          .arg(desktop.OuterGeometry(window).width())
-                                          .arg(desktop.OuterGeometry(window).height())));
+        QVERIFY2(restored, qPrintable("outer geometry " + Describe(desktop.OuterGeometry(window))));
 
         // The window manager's close (the close box's request) ends the program.
         desktop.Activate(window);

@@ -140,14 +140,9 @@ public:
     {
         QStringList windows;
         for (const unsigned long window : desktop_.WindowsOf(program_.processId())) {
-            const QRect at = desktop_.ClientGeometry(window);
-            windows << QString("\"%1\" at %2,%3 %4x%5 [%6]")
-                           .arg(desktop_.Run("xdotool", {"getwindowname", QString::number(window)}).trimmed())
-                           .arg(at.x())
-                           .arg(at.y())
-                           .arg(at.width())
-                           .arg(at.height())
-                           .arg(desktop_.WindowState(window).join(' '));
+            windows << QString("\"%1\" at %2 [%3]")
+                           .arg(desktop_.Run("xdotool", {"getwindowname", QString::number(window)}).trimmed(),
+                                Describe(desktop_.ClientGeometry(window)), desktop_.WindowState(window).join(' '));
         }
         const QString main =
             desktop_.Run("xprop", {"-id", QString::number(window_), "WM_STATE", "_NET_WM_STATE", "_NET_WM_DESKTOP"});

@@ -17,10 +17,9 @@ namespace {
 
 const QString ProtocolTitle = "Communication Protocol";
 // The protocol panel's place and size in the definition, and the client
-// size of its popup window: the panel, its 58-pixel text box and 51 pixels
-// of gaps, buttons and status strip.
+// size of its popup window.
 const QRect ProtocolPanel = Card::ComProtPanel;
-const QSize ProtocolClient(246, 118 + 58 + 51);
+const QSize ProtocolClient = Card::PopupClient(Card::ComProtPanel);
 using Card::ClockA;
 const QString ClockTitle = "CLKX1/CLKX4";
 
@@ -38,11 +37,6 @@ bool ShowsSomething(const QImage& shot, const QRect& area, QRgb ground)
         }
     }
     return false;
-}
-
-QString Describe(const QRect& r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The communication protocol popup on a real desktop: opened from the
 // Settings menu, a click on one protocol jumper moves the caps of all five.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 
 #include <QTest>
@@ -53,8 +54,8 @@ private slots:
         QVERIFY2(popup != 0, "no Communication Protocol popup after Settings, Communication Protocol");
         const QPoint client = desktop.ClientGeometry(popup).topLeft();
         // The panel's place in the definition, moved with the board image.
-        QCOMPARE(desktop.OuterGeometry(popup).topLeft(), QPoint(12, 40) + BoardOffset(desktop, window));
-        QCOMPARE(desktop.ClientGeometry(popup).size(), QSize(246, 118 + 58 + 51));
+        QCOMPARE(desktop.OuterGeometry(popup).topLeft(), Card::ComProtPanel.topLeft() + BoardOffset(desktop, window));
+        QCOMPARE(desktop.ClientGeometry(popup).size(), Card::PopupClient(Card::ComProtPanel));
 
         QString sides;
         const auto showsCaps = [&](const QString& wanted, const QString& shotName) {

@@ -26,11 +26,6 @@ struct Places {
     QRect menu;  // opened from the Settings menu
 };
 
-QString Describe(const QRect& r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // What differs between `measured`, moved back by `origin`, and `single`.
 QStringList Differences(const Places& single, const Places& measured, QPoint origin)
 {

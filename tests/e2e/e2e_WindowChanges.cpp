@@ -14,11 +14,6 @@
 
 namespace {
 
-QString Describe(const QRect& r)
-{
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // Where a pointer rests between the changes: the screen's left edge, beside
 // the photograph whatever the window's place, and over no window's title bar.
 QPoint RestingPointer(DesktopSession& desktop)
