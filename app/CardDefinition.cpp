@@ -1,7 +1,7 @@
 // The card's share of the main window: its explanation panels with their
-// jumpers, labels and selector boxes, and the highlight circles on the
-// photograph. Everything about this particular card lives in these tables;
-// the controls themselves are generic.
+// jumpers, labels and selector boxes, the highlight circles on the
+// photograph, and the card's markings of the places they stand for. The
+// controls themselves are generic.
 
 #include "CardDefinition.h"
 
@@ -40,6 +40,9 @@ struct TwoJumperEntry {
     bool closed;
     bool enabled;
     Handler onClick;
+    QStringList markings; // the card's names of this jumper in port A's and B's block
+    // A disabled jumper shows this enabled one's physical jumper, in another group.
+    TTwoJumper* TMainForm::*twin;
 };
 
 struct LabelEntry {
@@ -65,7 +68,8 @@ struct CircleEntry {
     QRect bounds; // pixels of the photograph
     PanelMember panel;
     const char* title;
-    const char* port; // the card's port whose block the circle marks; "" for none
+    const char* port;    // the card's port whose block the circle marks; "" for none
+    const char* marking; // what the card prints beside the place
 };
 
 // In creation order. The panels' positions place their popup windows.
@@ -125,19 +129,20 @@ const SelectorEntry selectors[] = {
      {"Terminate on", "Terminate off"}, &TMainForm::TermBoxChange},
 };
 
-// The disabled jumpers show neighbours of the same physical block.
+// The disabled jumpers show neighbours of the same physical block, set in
+// another group: they take their twin's markings and state.
 const TwoJumperEntry twoJumpers[] = {
-    {&TMainForm::Auto2Jumper, "Auto2Jumper", &TMainForm::EchoPanel, {166, 17, 34, 18}, false, false, nullptr},
-    {&TMainForm::RTS2Jumper, "RTS2Jumper", &TMainForm::EchoPanel, {166, 35, 34, 18}, false, false, nullptr},
-    {&TMainForm::Echo2Jumper, "Echo2Jumper", &TMainForm::EchoPanel, {166, 53, 34, 18}, true, true, &TMainForm::Echo2JumperClick},
-    {&TMainForm::AutoJumper, "AutoJumper", &TMainForm::RTSPanel, {178, 21, 34, 18}, true, true, &TMainForm::AutoJumperClick},
-    {&TMainForm::RTSJumper, "RTSJumper", &TMainForm::RTSPanel, {178, 39, 34, 18}, false, true, &TMainForm::RTSJumperClick},
-    {&TMainForm::EchoJumper, "EchoJumper", &TMainForm::RTSPanel, {178, 57, 34, 18}, true, false, nullptr},
-    {&TMainForm::BiasJumper, "BiasJumper", &TMainForm::BiasPanel, {179, 11, 34, 18}, true, true, &TMainForm::BiasJumperClick},
-    {&TMainForm::TermJumper, "TermJumper", &TMainForm::BiasPanel, {179, 31, 34, 18}, false, false, nullptr},
-    {&TMainForm::Bias2Jumper, "Bias2Jumper", &TMainForm::BiasPanel, {179, 68, 34, 18}, true, true, &TMainForm::Bias2JumperClick},
-    {&TMainForm::Term2Jumper, "Term2Jumper", &TMainForm::TermPanel, {163, 20, 34, 18}, true, false, nullptr},
-    {&TMainForm::Term3Jumper, "Term3Jumper", &TMainForm::TermPanel, {163, 39, 34, 18}, true, true, &TMainForm::Term3JumperClick},
+    {&TMainForm::Auto2Jumper, "Auto2Jumper", &TMainForm::EchoPanel, {166, 17, 34, 18}, false, false, nullptr, {}, &TMainForm::AutoJumper},
+    {&TMainForm::RTS2Jumper, "RTS2Jumper", &TMainForm::EchoPanel, {166, 35, 34, 18}, false, false, nullptr, {}, &TMainForm::RTSJumper},
+    {&TMainForm::Echo2Jumper, "Echo2Jumper", &TMainForm::EchoPanel, {166, 53, 34, 18}, true, true, &TMainForm::Echo2JumperClick, {"ECHO A", "ECHO B"}, nullptr},
+    {&TMainForm::AutoJumper, "AutoJumper", &TMainForm::RTSPanel, {178, 21, 34, 18}, true, true, &TMainForm::AutoJumperClick, {"AUTO A", "AUTO B"}, nullptr},
+    {&TMainForm::RTSJumper, "RTSJumper", &TMainForm::RTSPanel, {178, 39, 34, 18}, false, true, &TMainForm::RTSJumperClick, {"RTS A", "RTS B"}, nullptr},
+    {&TMainForm::EchoJumper, "EchoJumper", &TMainForm::RTSPanel, {178, 57, 34, 18}, true, false, nullptr, {}, &TMainForm::Echo2Jumper},
+    {&TMainForm::BiasJumper, "BiasJumper", &TMainForm::BiasPanel, {179, 11, 34, 18}, true, true, &TMainForm::BiasJumperClick, {"BIAS1", "BIAS2"}, nullptr},
+    {&TMainForm::TermJumper, "TermJumper", &TMainForm::BiasPanel, {179, 31, 34, 18}, false, false, nullptr, {}, &TMainForm::Term3Jumper},
+    {&TMainForm::Bias2Jumper, "Bias2Jumper", &TMainForm::BiasPanel, {179, 68, 34, 18}, true, true, &TMainForm::Bias2JumperClick, {"BIAS3", "BIAS4"}, nullptr},
+    {&TMainForm::Term2Jumper, "Term2Jumper", &TMainForm::TermPanel, {163, 20, 34, 18}, true, false, nullptr, {}, &TMainForm::BiasJumper},
+    {&TMainForm::Term3Jumper, "Term3Jumper", &TMainForm::TermPanel, {163, 39, 34, 18}, true, true, &TMainForm::Term3JumperClick, {"TERM A", "TERM B"}, nullptr},
 };
 
 const LabelEntry labels[] = {
@@ -159,22 +164,22 @@ const LabelEntry labels[] = {
 };
 
 // Circles of one title form one group; the pairs mark the two ports' blocks,
-// each circle naming its port.
+// each circle naming its port and what the card prints beside the place.
 const CircleEntry circles[] = {
-    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol", "A"},
-    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol", "B"},
-    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "A"},
-    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "B"},
-    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo", "A"},
-    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo", "B"},
-    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias", ""},
-    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias", ""},
-    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias", ""},
-    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias", ""},
-    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "A"},
-    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "B"},
-    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination", "A"},
-    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination", "B"},
+    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol", "A", "JP1"},
+    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol", "B", "JP2"},
+    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "A", "AUTO A/RTS A"},
+    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "B", "AUTO B/RTS B"},
+    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo", "A", "ECHO A"},
+    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo", "B", "ECHO B"},
+    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias", "", "BIAS1"},
+    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias", "", "BIAS2"},
+    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias", "", "BIAS3"},
+    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias", "", "BIAS4"},
+    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "A", "CLK A"},
+    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "B", "CLK B"},
+    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination", "A", "TERM A"},
+    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination", "B", "TERM B"},
 };
 // clang-format on
 
@@ -214,6 +219,7 @@ void CreateTwoJumper(TMainForm& form, const TwoJumperEntry& entry)
     jumper->SetClosed(entry.closed);
     jumper->setEnabled(entry.enabled);
     jumper->OnClick = Bind(form, entry.onClick);
+    jumper->SetMarkings(entry.markings);
     form.*entry.jumper = jumper;
 }
 
@@ -224,6 +230,7 @@ void CreateClockJumper(TMainForm& form)
     jumper->setGeometry(139, 23, 43, 18);
     jumper->SetJumperState(jsLeft);
     jumper->OnClick = Bind(form, &TMainForm::ClockJumperClick);
+    jumper->SetMarkings({"CLK A", "CLK B"});
     form.ClockJumper = jumper;
 }
 
@@ -244,6 +251,7 @@ void CreateCircle(TMainForm& form, const CircleEntry& entry)
     circle->setGeometry(entry.bounds);
     circle->SetTitle(entry.title);
     circle->SetPort(entry.port);
+    circle->SetMarking(entry.marking);
     form.*entry.circle = circle;
 }
 
@@ -284,7 +292,36 @@ void CreatePanelWithControls(TMainForm& form, const PanelEntry& entry)
     }
 }
 
+// The caption of the group whose panel holds `jumper`.
+QString GroupOf(TMainForm& form, const TCustomJumper* jumper)
+{
+    for (const CircleEntry& entry : circles) {
+        if (form.*entry.panel == jumper->parentWidget())
+            return (form.*entry.circle)->CaptionText();
+    }
+    return {};
+}
+
+// A disabled jumper shows its twin's physical jumper from now on, and says
+// where that one is set.
+void BindTwin(TMainForm& form, const TwoJumperEntry& entry)
+{
+    TTwoJumper* jumper = form.*entry.jumper;
+    const TTwoJumper* twin = form.*entry.twin;
+    jumper->SetTwin(form.*entry.twin);
+    jumper->SetMarkings(twin->Markings());
+    const QString where = "Set under " + GroupOf(form, twin);
+    jumper->setToolTip(where);
+    jumper->setAccessibleDescription(where);
+}
+
 } // namespace
+
+const QStringList& ProtocolJumperMarkings()
+{
+    static const QStringList markings{"JP1", "JP2"};
+    return markings;
+}
 
 void LoadCardDefinition(TMainForm& form)
 {
@@ -298,4 +335,8 @@ void LoadCardDefinition(TMainForm& form)
     for (const CircleEntry& entry : circles)
         (form.*entry.circle)->SetRadioPanel(form.*entry.panel);
     form.BoardImage1->SetFirst(form.CommProtA);
+    for (const TwoJumperEntry& entry : twoJumpers) {
+        if (entry.twin)
+            BindTwin(form, entry);
+    }
 }

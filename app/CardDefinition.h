@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class TMainForm;
 
 // Creates the card's explanation panels, the photograph with its highlight
@@ -7,3 +9,7 @@ class TMainForm;
 // owned by `form` and reachable through its members. References between the
 // components are resolved after all of them exist.
 void LoadCardDefinition(TMainForm& form);
+
+// The card's names of the Com protocol block in port A and in port B, which
+// each of the protocol jumpers made at run time stands for a row of.
+const QStringList& ProtocolJumperMarkings();

@@ -75,7 +75,8 @@ int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[]
             return 2;
     }
     QString error;
-    if (!WritePlanFile(*form.MakePlan(), Request.FileName, *format, &error)) {
+    // Every group not chosen here was asked for as it is: at its default.
+    if (!WritePlanFile(*form.MakePlan("default"), Request.FileName, *format, &error)) {
         Complain("cannot write " + QDir::toNativeSeparators(Request.FileName) + ": " + error);
         return 1;
     }

@@ -5,6 +5,7 @@
 
 #include "TMainForm.h"
 
+#include "CardDefinition.h"
 #include "TComboBox.h"
 #include "TRadioPanel.h"
 #include "TThreeJumper.h"
@@ -141,6 +142,7 @@ TThreeJumper* TMainForm::MakeProtocolJumper(int Index, QWidget* Parent)
     auto* jumper = new TThreeJumper(Parent);
     jumper->move(180, 20 + 18 * Index);
     jumper->SetJumperState(jsRight);
+    jumper->SetMarkings(ProtocolJumperMarkings());
     jumper->Tag = Index;
     return jumper;
 }

@@ -64,11 +64,11 @@ void TMainForm::CreatePlanMenus()
         planFolder_ = QDir::homePath();
 }
 
-std::unique_ptr<TJumperPlan> TMainForm::MakePlan() const
+std::unique_ptr<TJumperPlan> TMainForm::MakePlan(const QString& DefaultNote) const
 {
-    return std::make_unique<TJumperPlan>(BoardImage1,
-                                         TJumperPlan::THeading{SetSup->CompanyName(), SetSup->CardNameA(),
-                                                               "Setup " SETUP_VERSION, QDateTime::currentDateTime()});
+    return std::make_unique<TJumperPlan>(BoardImage1, TJumperPlan::THeading{SetSup->CompanyName(), SetSup->CardNameA(),
+                                                                            "Setup " SETUP_VERSION,
+                                                                            QDateTime::currentDateTime(), DefaultNote});
 }
 
 void TMainForm::PrintPlanClick(QObject*)

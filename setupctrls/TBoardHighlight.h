@@ -34,6 +34,7 @@ class TBoardHighlight : public QWidget
     Q_PROPERTY(TRadioPanel* RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_PROPERTY(QString Port READ Port WRITE SetPort)
+    Q_PROPERTY(QString Marking READ Marking WRITE SetMarking)
     Q_MOC_INCLUDE("TRadioPanel.h")
 
 public:
@@ -60,6 +61,11 @@ public:
     // for a block that serves no one port.
     const QString& Port() const { return FPort; }
     void SetPort(const QString& Value) { FPort = Value; }
+
+    // The card's silkscreen name of the place the circle marks ("JP1",
+    // "AUTO A/RTS A"); empty where the card prints none.
+    const QString& Marking() const { return FMarking; }
+    void SetMarking(const QString& Value) { FMarking = Value; }
 
     // Title without its "&" signs: the popup window's caption.
     const QString& CaptionText() const { return FCaptionText; }
@@ -171,6 +177,7 @@ private:
     QPointer<TPopupForm> FPopup;
     QString FTitle;
     QString FPort;
+    QString FMarking;
     QString FCaptionText;
     QString FIdentifierText;
     QPointer<QMenuBar> FMenu;

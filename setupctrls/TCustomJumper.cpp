@@ -48,6 +48,17 @@ TCustomJumper::TCustomJumper(QSize size, QWidget* parent)
     PrepareBeforeWindowPaints(this, [this](WindowChange) { ApplyPendingSwap(); });
 }
 
+void TCustomJumper::SetTwin(TCustomJumper* Value)
+{
+    if (FTwin)
+        disconnect(FTwin, &TCustomJumper::StateChanged, this, nullptr);
+    FTwin = Value;
+    if (!FTwin)
+        return;
+    connect(FTwin, &TCustomJumper::StateChanged, this, [this] { CopyState(*FTwin); });
+    CopyState(*FTwin);
+}
+
 void TCustomJumper::SetBaseColor(TColor Value)
 {
     Assign(FBaseColor, Value);

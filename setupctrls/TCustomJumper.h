@@ -6,6 +6,8 @@
 #include "TJumperCanvas.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class TRadioPanel;
@@ -23,6 +25,8 @@ class TCustomJumper : public QWidget
     Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
     Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(QStringList Markings READ Markings WRITE SetMarkings)
+    Q_PROPERTY(TCustomJumper* Twin READ Twin WRITE SetTwin)
 
 public:
     TColor BaseColor() const { return FBaseColor; }
@@ -37,6 +41,17 @@ public:
     void SetOrientation(TOrientationType Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
+
+    // The card's silkscreen names of the places this drawing stands for, one
+    // for each port's block ("AUTO A", "AUTO B"); empty where the card prints none.
+    const QStringList& Markings() const { return FMarkings; }
+    void SetMarkings(const QStringList& Value) { FMarkings = Value; }
+
+    // The jumper, elsewhere, through which the user sets the physical jumper
+    // that this one shows too: from now on this one shows the twin's state,
+    // whatever changes it. Twins are of one class.
+    TCustomJumper* Twin() const { return FTwin; }
+    void SetTwin(TCustomJumper* Value);
 
     // Fired at the end of every click, after the state has changed.
     TNotifyEvent OnClick;
@@ -55,8 +70,15 @@ public:
     // technology): it takes the click's path, and a disabled jumper refuses it.
     void Press();
 
+signals:
+    // The state changed, by a click or from code.
+    void StateChanged();
+
 protected:
     TCustomJumper(QSize size, QWidget* parent);
+
+    // Takes the state of `other`, a jumper of the same class.
+    virtual void CopyState(const TCustomJumper& other) = 0;
 
     // Draws the jumper's upright picture over the background already on `canvas`.
     virtual void DrawBody(TJumperCanvas& canvas) const = 0;
@@ -99,6 +121,8 @@ private:
     TColor FJumperColor = clMaroon;
     TOrientationType FOrientation = otUp;
     TBorderStyle FBorderStyle = bsSingle;
+    QStringList FMarkings;
+    QPointer<TCustomJumper> FTwin;
     QImage FLayout;
     QImage FDisplay;
     bool FSwapPending = false;

@@ -1,5 +1,6 @@
 #include "TJumperPlan.h"
 
+#include "JumperNames.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
@@ -21,40 +22,6 @@ QList<TPlanLabel> LabelsOf(const TRadioPanel* Panel)
             labels << TPlanLabel{label->text(), label->geometry()};
     }
     return labels;
-}
-
-// The nearest label on the jumper's row, to its left: the jumper's name.
-const TPlanLabel* LabelBeside(const QList<TPlanLabel>& Labels, const QRect& Jumper)
-{
-    const TPlanLabel* beside = nullptr;
-    for (const TPlanLabel& label : Labels) {
-        const bool onRow = label.Place.top() <= Jumper.bottom() && label.Place.bottom() >= Jumper.top();
-        if (onRow && label.Place.right() < Jumper.left() && (!beside || label.Place.right() > beside->Place.right()))
-            beside = &label;
-    }
-    return beside;
-}
-
-// The labels over the jumper's two ends, from the nearest row of labels
-// above it that lies over the jumper: they name its two sides.
-std::pair<QString, QString> SideLabels(const QList<TPlanLabel>& Labels, const QRect& Jumper)
-{
-    const auto over = [&](const TPlanLabel& label) {
-        return label.Place.bottom() < Jumper.top() && label.Place.left() <= Jumper.right()
-               && label.Place.right() >= Jumper.left();
-    };
-    int row = -1;
-    for (const TPlanLabel& label : Labels) {
-        if (over(label))
-            row = std::max(row, label.Place.bottom());
-    }
-    std::pair<QString, QString> sides;
-    for (const TPlanLabel& label : Labels) {
-        if (!over(label) || label.Place.bottom() != row)
-            continue;
-        (label.Place.center().x() < Jumper.center().x() ? sides.first : sides.second) = label.Text;
-    }
-    return sides;
 }
 
 // What to do with a jumper, for one jumper or for several alike.
@@ -82,53 +49,67 @@ TJumperWords ThreePinWords(const TThreeJumper* Jumper, const std::pair<QString, 
     return {"cap on " + side + " side " + pins, "caps on the " + side + " side " + pins};
 }
 
-TJumperWords WordsFor(const TCustomJumper* Jumper, const QList<TPlanLabel>& Labels)
+TJumperWords WordsFor(const TCustomJumper* Jumper)
 {
     if (const auto* two = qobject_cast<const TTwoJumper*>(Jumper))
         return TwoPinWords(two);
-    return ThreePinWords(qobject_cast<const TThreeJumper*>(Jumper), SideLabels(Labels, Jumper->geometry()));
+    return ThreePinWords(qobject_cast<const TThreeJumper*>(Jumper), SideNames(Jumper));
 }
 
-// The jumpers without a label of their own are named after the group: one
-// alone as "Title", several as "Title, jumper 2", or on one line when they
-// are all set alike.
-QStringList UnnamedSteps(const QString& Title, const QList<TJumperWords>& Words)
+// Alike jumpers in rows, under one name: one line when they are all set
+// alike ("JP1 and JP2, rows 1-5: caps on ..."), otherwise a line for each row.
+QStringList RowSteps(const QString& Name, const QList<const TCustomJumper*>& Rows)
 {
-    if (Words.size() == 1)
-        return {Title + ": " + Words.first().One};
+    QList<TJumperWords> words;
+    for (const TCustomJumper* jumper : Rows)
+        words << WordsFor(jumper);
+    const QString row = RowWord(Rows.first());
     const bool alike =
-        std::all_of(Words.begin(), Words.end(), [&](const TJumperWords& w) { return w.One == Words.first().One; });
+        std::all_of(words.begin(), words.end(), [&](const TJumperWords& w) { return w.One == words.first().One; });
     if (alike)
-        return {Title + ", jumpers 1-" + QString::number(Words.size()) + ": " + Words.first().Several};
+        return {Name + ", " + row + "s 1-" + QString::number(words.size()) + ": " + words.first().Several};
     QStringList steps;
-    for (int i = 0; i < Words.size(); ++i)
-        steps << Title + ", jumper " + QString::number(i + 1) + ": " + Words[i].One;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        steps << Name + ", " + row + " " + QString::number(i + 1) + ": " + words[i].One;
     return steps;
 }
 
+// A step for each jumper that this group sets (the disabled ones are set
+// elsewhere), named by the card's markings, else by its label, else by the
+// group; rows of alike jumpers share their steps.
 QStringList StepsFor(const TPlanGroup& Group)
 {
+    const auto nameOf = [&](const TCustomJumper* jumper) {
+        const QString place = JumperPlace(jumper);
+        return place.isEmpty() ? Group.Title : place;
+    };
     QStringList steps;
-    QList<TJumperWords> unnamed;
-    qsizetype unnamedAt = -1;
+    QList<const TCustomJumper*> rows;
+    qsizetype rowsAt = -1;
     for (const TCustomJumper* jumper : Group.Jumpers) {
         if (!jumper->isEnabled())
-            continue; // drawn for orientation only: its block is not set here
-        const TJumperWords words = WordsFor(jumper, Group.Labels);
-        if (const TPlanLabel* name = LabelBeside(Group.Labels, jumper->geometry())) {
-            steps << name->Text + ": " + words.One;
+            continue;
+        if (JumperRow(jumper) == 0) {
+            steps << nameOf(jumper) + ": " + WordsFor(jumper).One;
             continue;
         }
-        if (unnamed.isEmpty())
-            unnamedAt = steps.size();
-        unnamed << words;
+        if (rows.isEmpty())
+            rowsAt = steps.size();
+        rows << jumper;
     }
-    if (!unnamed.isEmpty()) {
-        const QStringList named = UnnamedSteps(Group.Title, unnamed);
-        for (qsizetype i = 0; i < named.size(); ++i)
-            steps.insert(unnamedAt + i, named[i]);
+    if (!rows.isEmpty()) {
+        const QStringList rowSteps = RowSteps(nameOf(rows.first()), rows);
+        for (qsizetype i = 0; i < rowSteps.size(); ++i)
+            steps.insert(rowsAt + i, rowSteps[i]);
     }
     return steps;
+}
+
+// Where a circle is on the card: the card's marking of the place, or its
+// place in its group where the card prints none.
+QString PlaceOnCard(const TBoardHighlight* Circle)
+{
+    return Circle->Marking().isEmpty() ? Circle->PlaceInGroup() : Circle->Marking();
 }
 
 // Lays rows of cells out in columns two spaces apart.
@@ -164,6 +145,7 @@ TJumperPlan::TJumperPlan(const TBoardImage* Board, THeading Heading)
         if (circle->RadioPanel())
             FGroups << ReadGroup(circle, ++number);
     }
+    FindSetters();
 }
 
 TJumperPlan::~TJumperPlan() = default;
@@ -176,10 +158,30 @@ QList<const TCustomJumper*> TJumperPlan::JumpersOf(TRadioPanel* Panel)
             jumpers << jumper;
     }
     if (!Panel->EnteredOnce() && Panel->FirstEntryJumpers) {
-        for (TCustomJumper* jumper : Panel->FirstEntryJumpers(FHolder.get()))
+        // The jumpers are named by the labels around them, as on the panel.
+        auto* stand = new QWidget(FHolder.get());
+        for (const TPlanLabel& label : LabelsOf(Panel))
+            (new QLabel(label.Text, stand))->setGeometry(label.Place);
+        for (TCustomJumper* jumper : Panel->FirstEntryJumpers(stand))
             jumpers << jumper;
     }
     return jumpers;
+}
+
+void TJumperPlan::FindSetters()
+{
+    QHash<const QWidget*, int> numbers;
+    for (const TPlanGroup& group : FGroups) {
+        for (const TBoardHighlight* circle : group.Circles)
+            numbers.insert(circle->RadioPanel(), group.Number);
+    }
+    for (TPlanGroup& group : FGroups) {
+        for (const TCustomJumper* jumper : group.Jumpers) {
+            const int setter = jumper->Twin() ? numbers.value(jumper->Twin()->parentWidget()) : 0;
+            if (setter != 0 && setter != group.Number)
+                group.SetIn.insert(jumper, setter);
+        }
+    }
 }
 
 TPlanGroup TJumperPlan::ReadGroup(const TBoardHighlight* Circle, int Number)
@@ -193,7 +195,7 @@ TPlanGroup TJumperPlan::ReadGroup(const TBoardHighlight* Circle, int Number)
         group.Setting = panel->ShownSetting ? selector->itemText(panel->ShownSetting()) : selector->currentText();
     for (const TBoardHighlight* member : Circle->Group()) {
         group.Circles << member;
-        group.Blocks << member->PlaceInGroup();
+        group.Blocks << PlaceOnCard(member);
     }
     group.Blocks.removeAll(QString());
     group.Jumpers = JumpersOf(panel);
@@ -216,9 +218,9 @@ QString TJumperPlan::Subtitle() const
     return FHeading.Program + ", " + FHeading.Made.toString("yyyy-MM-dd HH:mm");
 }
 
-QString TJumperPlan::SettingText(const TPlanGroup& Group)
+QString TJumperPlan::SettingText(const TPlanGroup& Group) const
 {
-    return Group.Default ? Group.Setting + " (not yet chosen: default)" : Group.Setting;
+    return Group.Default ? Group.Setting + " (" + FHeading.DefaultNote + ")" : Group.Setting;
 }
 
 QString TJumperPlan::Text() const

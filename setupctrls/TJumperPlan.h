@@ -8,6 +8,7 @@
 // is never shown.
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QStringList>
@@ -31,15 +32,19 @@ struct TPlanGroup {
     QString Title;        // without "&"
     QString Setting;      // the selector's item that the jumpers show
     bool Default = false; // the panel was never entered: the definition's setting
-    QStringList Blocks;   // where the group's circles are on the card: "port A", "1 of 4"
+    // Where the group's circles are on the card, by its markings: "JP1 (port
+    // A)", "BIAS3"; by their place in the group where the card prints none.
+    QStringList Blocks;
     QList<const TBoardHighlight*> Circles;
     // The jumpers as drawn (places in the panel's coordinates), the labels
     // beside them and the rectangle that holds both.
     QList<const TCustomJumper*> Jumpers;
+    // The jumpers drawn here that another group sets, with that group's number.
+    QHash<const TCustomJumper*, int> SetIn;
     QList<TPlanLabel> Labels;
     QRect Area;
-    // What to do at the card, a line for each enabled jumper (jumpers of one
-    // row of alike jumpers share a line): "AUTO: cap on".
+    // What to do at the card, a line for each enabled jumper (alike jumpers
+    // in rows share a line), named as the card marks it: "AUTO A and AUTO B: cap on".
     QStringList Steps;
 };
 
@@ -51,6 +56,8 @@ public:
         QString Card;
         QString Program; // name and version
         QDateTime Made;
+        // How a group left at its first setting is marked after the setting.
+        QString DefaultNote;
     };
 
     TJumperPlan(const TBoardImage* Board, THeading Heading);
@@ -68,13 +75,15 @@ public:
     QString Subtitle() const;
     // The setting as the plan states it: "RS-232", or "RS-422/485 (not yet
     // chosen: default)".
-    static QString SettingText(const TPlanGroup& Group);
+    QString SettingText(const TPlanGroup& Group) const;
     // A table for an e-mail: the heading, then a row for each step.
     QString Text() const;
 
 private:
     TPlanGroup ReadGroup(const TBoardHighlight* Circle, int Number);
     QList<const TCustomJumper*> JumpersOf(TRadioPanel* Panel);
+    // Finds, for each jumper that shows another group's jumper, that group.
+    void FindSetters();
 
     const TBoardImage* FBoard;
     THeading FHeading;

@@ -6,6 +6,8 @@
 #include "TCustomJumper.h"
 #include "TJumperPlan.h"
 #include "TRadioPanel.h"
+#include "TThreeJumper.h"
+#include "TTwoJumper.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -23,6 +25,10 @@ constexpr qreal LineHeight = 17;
 constexpr qreal GroupGap = 14;
 constexpr qreal AreaPadding = 4;
 constexpr int BadgeSize = 15;
+// The legend: a row for each mark, its sample first, then its meaning.
+constexpr int LegendLines = 5;
+constexpr qreal LegendRow = 22;
+constexpr qreal LegendText = 70;
 
 QFont FontOf(int PixelSize, bool Bold = false)
 {
@@ -32,18 +38,49 @@ QFont FontOf(int PixelSize, bool Bold = false)
     return font;
 }
 
-// A white disc with the group's number at the circle's top right corner,
-// kept inside the picture.
+// A white disc with a group's number.
+void PaintNumber(QPainter& Painter, const QRectF& Badge, int Number)
+{
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(Qt::black, 1));
+    Painter.setBrush(Qt::white);
+    Painter.drawEllipse(Badge);
+    Painter.setFont(FontOf(10, true));
+    Painter.drawText(Badge, Qt::AlignCenter, QString::number(Number));
+    Painter.restore();
+}
+
+// The group's number at the circle's top right corner, kept inside the picture.
 void PaintBadge(QPainter& Painter, const QRect& Circle, int Number, QSize Room)
 {
     QRectF badge(Circle.right() - BadgeSize / 2.0, Circle.top() - BadgeSize / 2.0, BadgeSize, BadgeSize);
     badge.moveLeft(std::clamp(badge.left(), 0.0, Room.width() - badge.width()));
     badge.moveTop(std::clamp(badge.top(), 0.0, Room.height() - badge.height()));
-    Painter.setPen(QPen(Qt::black, 1));
-    Painter.setBrush(Qt::white);
-    Painter.drawEllipse(badge);
-    Painter.setFont(FontOf(10, true));
-    Painter.drawText(badge, Qt::AlignCenter, QString::number(Number));
+    PaintNumber(Painter, badge, Number);
+}
+
+// Where the number of the group that sets a jumper stands: right of it.
+QRectF SetterBadge(const QRectF& Jumper)
+{
+    return QRectF(Jumper.right() + 3, Jumper.center().y() - BadgeSize / 2.0, BadgeSize, BadgeSize);
+}
+
+// A jumper that another group sets, faded, with that group's number beside it.
+void PaintSetElsewhere(QPainter& Painter, const QRectF& Jumper, int Number)
+{
+    Painter.fillRect(Jumper, QColor(255, 255, 255, 150));
+    PaintNumber(Painter, SetterBadge(Jumper), Number);
+}
+
+// The group's jumpers and labels with the numbers beside the jumpers that
+// other groups set.
+QRect DrawnArea(const TPlanGroup& Group)
+{
+    QRect area = Group.Area;
+    for (const TCustomJumper* jumper : Group.SetIn.keys())
+        area |= SetterBadge(jumper->geometry()).toAlignedRect();
+    return area;
 }
 
 } // namespace
@@ -83,7 +120,55 @@ QImage TPlanDocument::Overview(qreal Ratio) const
 
 qreal TPlanDocument::HeadingHeight() const
 {
-    return Margin + TitleHeight + LineHeight + GroupGap + FPlan.Board()->Picture()->Height() + GroupGap;
+    return Margin + TitleHeight + LineHeight + GroupGap + FPlan.Board()->Picture()->Height() + GroupGap
+           + LegendHeight();
+}
+
+qreal TPlanDocument::LegendHeight()
+{
+    return LineHeight + 4 + LegendLines * LegendRow + GroupGap;
+}
+
+// What the marks mean, each beside a sample drawn as the plan draws it.
+void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top)
+{
+    Painter.setPen(Qt::black);
+    Painter.setFont(FontOf(13, true));
+    Painter.drawText(QRectF(Margin, Top, LayoutWidth - 2 * Margin, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
+                     "How to read the drawings");
+    TTwoJumper capped;
+    capped.SetClosed(true);
+    TTwoJumper open;
+    TThreeJumper threePin;
+    threePin.SetJumperState(jsLeft);
+    const QPointF sample(Margin + 12, Top + LineHeight + 4);
+    const auto row = [&](int Index) { return sample + QPointF(0, Index * LegendRow); };
+    const auto draw = [&](const TCustomJumper& Jumper, int Index) {
+        Painter.save();
+        Painter.translate(row(Index));
+        Jumper.DrawOnPaper(Painter);
+        Painter.restore();
+    };
+    draw(capped, 0);
+    draw(open, 1);
+    draw(capped, 2);
+    PaintSetElsewhere(Painter, QRectF(row(2), capped.size()), 4);
+    draw(threePin, 3);
+    PaintNumber(Painter, QRectF(row(4) + QPointF(10, 1), QSizeF(BadgeSize, BadgeSize)), 1);
+    const QStringList meanings = {
+        "Cap fitted: a dark red cap joins both pins.",
+        "No cap: grey, the pins stay open.",
+        "Faded, with a number: set in the section of that number; drawn here where it sits in the block.",
+        "Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).",
+        "Numbered ring on the photograph: where the jumpers of that section are on the card.",
+    };
+    Painter.setPen(Qt::black);
+    Painter.setFont(FontOf(11));
+    for (qsizetype i = 0; i < meanings.size(); ++i) {
+        Painter.drawText(
+            QRectF(row(int(i)) + QPointF(LegendText, 0), QSizeF(LayoutWidth - Margin - 12 - LegendText - Margin, 18)),
+            Qt::AlignLeft | Qt::AlignVCenter, meanings[i]);
+    }
 }
 
 void TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const
@@ -100,11 +185,12 @@ void TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) cons
     y += LineHeight + GroupGap;
     const QSizeF photograph(FPlan.Board()->Picture()->Width(), FPlan.Board()->Picture()->Height());
     Painter.drawImage(QRectF(QPointF(Margin, y), photograph), Overview(Ratio));
+    PaintLegend(Painter, y + photograph.height() + GroupGap);
 }
 
 qreal TPlanDocument::GroupHeight(const TPlanGroup& Group) const
 {
-    const qreal jumpers = Group.Area.isEmpty() ? 0 : Group.Area.height() + 2 * AreaPadding + 6;
+    const qreal jumpers = Group.Area.isEmpty() ? 0 : DrawnArea(Group).height() + 2 * AreaPadding + 6;
     return 2 * LineHeight + 4 + jumpers + Group.Steps.size() * LineHeight + GroupGap;
 }
 
@@ -115,15 +201,16 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
     Painter.drawText(QRectF(Margin, y, width, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(Group.Number) + ". " + Group.Title + ": " + TJumperPlan::SettingText(Group));
+                     QString::number(Group.Number) + ". " + Group.Title + ": " + FPlan.SettingText(Group));
     y += LineHeight + 4;
     Painter.setFont(FontOf(11));
     Painter.drawText(QRectF(Margin, y, width, LineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     "On the card: " + Group.Blocks.join(", "));
+                     "On the card: " + Group.Blocks.join(", ") + " (ringed " + QString::number(Group.Number)
+                         + " on the photograph)");
     y += LineHeight;
     if (!Group.Area.isEmpty()) {
         PaintJumpers(Painter, Group, JumpersAt(Top));
-        y += Group.Area.height() + 2 * AreaPadding + 6;
+        y += DrawnArea(Group).height() + 2 * AreaPadding + 6;
     }
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
@@ -140,7 +227,7 @@ QPointF TPlanDocument::JumpersAt(qreal Top)
 
 void TPlanDocument::PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const
 {
-    const QRectF area = QRectF(Group.Area).adjusted(-AreaPadding, -AreaPadding, AreaPadding, AreaPadding);
+    const QRectF area = QRectF(DrawnArea(Group)).adjusted(-AreaPadding, -AreaPadding, AreaPadding, AreaPadding);
     const QPointF origin = At - area.topLeft();
     Painter.fillRect(QRectF(At, area.size()), ColorToQColor(clBtnFace));
     for (const TCustomJumper* jumper : Group.Jumpers) {
@@ -148,6 +235,8 @@ void TPlanDocument::PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPo
         Painter.translate(origin + jumper->pos());
         jumper->DrawOnPaper(Painter);
         Painter.restore();
+        if (Group.SetIn.contains(jumper))
+            PaintSetElsewhere(Painter, QRectF(origin + jumper->pos(), jumper->size()), Group.SetIn[jumper]);
     }
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
@@ -179,7 +268,7 @@ TPlanDocument::TPlace TPlanDocument::PlaceOf(const TCustomJumper* Jumper, qreal 
         if (!group.Jumpers.contains(Jumper))
             continue;
         const QPointF areaAt = JumpersAt(places[i].second) + QPointF(AreaPadding, AreaPadding);
-        return {places[i].first, QRectF(areaAt + Jumper->pos() - group.Area.topLeft(), Jumper->size())};
+        return {places[i].first, QRectF(areaAt + Jumper->pos() - DrawnArea(group).topLeft(), Jumper->size())};
     }
     return {};
 }

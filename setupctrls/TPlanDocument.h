@@ -1,9 +1,11 @@
 #pragma once
 // A jumper plan on paper, in a PDF or in one picture: the heading, an
-// overview of the card with each group's circles ringed and numbered, then a
-// block for each group with its setting, where it is on the card, its
-// jumpers drawn as the panel draws them and what to do with them. Text and
-// jumpers are drawn as text and shapes, so they stay sharp and searchable.
+// overview of the card with each group's circles ringed and numbered, a
+// legend of the marks, then a block for each group with its setting, where
+// it is on the card, its jumpers drawn as the panel draws them (those that
+// another group sets faded, with that group's number) and what to do with
+// them. Text and jumpers are drawn as text and shapes, so they stay sharp
+// and searchable.
 
 #include <QImage>
 
@@ -47,6 +49,8 @@ private:
     // The top left of a group's jumpers' area, for a block starting at `Top`.
     static QPointF JumpersAt(qreal Top);
     qreal HeadingHeight() const;
+    static qreal LegendHeight();
+    static void PaintLegend(QPainter& Painter, qreal Top);
     qreal GroupHeight(const TPlanGroup& Group) const;
     void PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const;
     void PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal Top) const;

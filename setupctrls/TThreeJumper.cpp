@@ -16,6 +16,7 @@ void TThreeJumper::SetJumperState(TJumperState Value)
     if (Value == FJumperState || (Value == jsOpen && !FAllowOpen))
         return;
     Assign(FJumperState, Value);
+    emit StateChanged();
     // A screen reader hears the new position, which names the jumper.
     if (isVisible()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -31,6 +32,11 @@ void TThreeJumper::SetAllowOpen(bool Value)
     if (!FAllowOpen && FJumperState == jsOpen)
         SetJumperState(jsLeft);
     update();
+}
+
+void TThreeJumper::CopyState(const TCustomJumper& other)
+{
+    SetJumperState(static_cast<const TThreeJumper&>(other).JumperState());
 }
 
 void TThreeJumper::DrawBody(TJumperCanvas& canvas) const

@@ -24,6 +24,7 @@ public:
     void SetAllowOpen(bool Value);
 
 protected:
+    void CopyState(const TCustomJumper& other) override;
     void DrawBody(TJumperCanvas& canvas) const override;
     void Click() override;
 

@@ -17,6 +17,7 @@ void TTwoJumper::SetClosed(bool Value)
     if (Value == FClosed)
         return;
     Assign(FClosed, Value);
+    emit StateChanged();
     // A screen reader hears of the change where it happens.
     if (isVisible()) {
         QAccessible::State changed;
@@ -24,6 +25,11 @@ void TTwoJumper::SetClosed(bool Value)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void TTwoJumper::CopyState(const TCustomJumper& other)
+{
+    SetClosed(static_cast<const TTwoJumper&>(other).Closed());
 }
 
 void TTwoJumper::DrawBody(TJumperCanvas& canvas) const

@@ -17,6 +17,7 @@ public:
     void SetClosed(bool Value);
 
 protected:
+    void CopyState(const TCustomJumper& other) override;
     void DrawBody(TJumperCanvas& canvas) const override;
     void Click() override;
 

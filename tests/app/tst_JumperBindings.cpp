@@ -183,15 +183,17 @@ private slots:
 
         // clang-format off
         QTest::newRow("Auto OFF") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 1
-                                  << QStringList{"RTSJumper", "EchoJumper"} << QStringList{"AutoJumper"};
-        QTest::newRow("Echo off") << "&Echo" << "EchoPanel" << "EchoBox" << 1 << QStringList{}
-                                  << QStringList{"Echo2Jumper", "Auto2Jumper", "RTS2Jumper"};
-        QTest::newRow("No BIAS") << "&Bias" << "BiasPanel" << "BiasBox" << 1 << QStringList{}
-                                 << QStringList{"BiasJumper", "Bias2Jumper", "TermJumper"};
+                                  << QStringList{"RTSJumper", "RTS2Jumper", "EchoJumper"}
+                                  << QStringList{"AutoJumper", "Auto2Jumper"};
+        QTest::newRow("Echo off") << "&Echo" << "EchoPanel" << "EchoBox" << 1 << QStringList{"Auto2Jumper"}
+                                  << QStringList{"Echo2Jumper", "EchoJumper", "RTS2Jumper"};
+        QTest::newRow("No BIAS") << "&Bias" << "BiasPanel" << "BiasBox" << 1 << QStringList{"TermJumper"}
+                                 << QStringList{"BiasJumper", "Bias2Jumper", "Term2Jumper"};
         QTest::newRow("Terminate off") << "&Port Termination" << "TermPanel" << "TermBox" << 1
-                                       << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper"};
+                                       << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper", "TermJumper"};
         QTest::newRow("back to Auto ON") << "&Auto RTS" << "RTSPanel" << "AutoBox" << 0
-                                         << QStringList{"AutoJumper"} << QStringList{"RTSJumper"};
+                                         << QStringList{"AutoJumper", "Auto2Jumper"}
+                                         << QStringList{"RTSJumper", "RTS2Jumper"};
         // clang-format on
     }
 
@@ -211,6 +213,60 @@ private slots:
             QVERIFY2(form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
         for (const QString& name : open)
             QVERIFY2(!form->findChild<TTwoJumper*>(name)->Closed(), qPrintable(name));
+    }
+
+    // A disabled jumper shows a jumper of the same physical block that
+    // another group sets: it draws that jumper's state from the start and
+    // after every change, ignores clicks and says where it is set.
+    void twinsShowTheirJumper_data()
+    {
+        QTest::addColumn<QString>("twinName");
+        QTest::addColumn<QString>("jumperName");
+        QTest::addColumn<QString>("caption"); // the group that sets it
+        QTest::addColumn<QString>("panelName");
+        QTest::addColumn<QString>("boxName");
+
+        // clang-format off
+        QTest::newRow("AUTO on the echo panel") << "Auto2Jumper" << "AutoJumper" << "&Auto RTS" << "RTSPanel" << "AutoBox";
+        QTest::newRow("RTS on the echo panel") << "RTS2Jumper" << "RTSJumper" << "&Auto RTS" << "RTSPanel" << "AutoBox";
+        QTest::newRow("ECHO on the RTS panel") << "EchoJumper" << "Echo2Jumper" << "&Echo" << "EchoPanel" << "EchoBox";
+        QTest::newRow("TERM on the bias panel") << "TermJumper" << "Term3Jumper" << "&Port Termination" << "TermPanel" << "TermBox";
+        QTest::newRow("BIAS on the termination panel") << "Term2Jumper" << "BiasJumper" << "&Bias" << "BiasPanel" << "BiasBox";
+        // clang-format on
+    }
+
+    void twinsShowTheirJumper()
+    {
+        QFETCH(QString, twinName);
+        QFETCH(QString, jumperName);
+        QFETCH(QString, caption);
+        QFETCH(QString, panelName);
+        QFETCH(QString, boxName);
+        auto* twin = form->findChild<TTwoJumper*>(twinName);
+        auto* jumper = form->findChild<TTwoJumper*>(jumperName);
+        const QString where = "Set under " + QString(caption).remove('&');
+        QCOMPARE(twin->toolTip(), where);
+        QCOMPARE(twin->accessibleDescription(), where);
+        QVERIFY(!twin->isEnabled());
+        QCOMPARE(twin->Markings(), jumper->Markings());
+        QVERIFY(!twin->Markings().isEmpty());
+
+        const auto agree = [&] { return twin->Closed() == jumper->Closed(); };
+        QVERIFY(agree());
+        auto* box = form->findChild<TComboBox*>(boxName);
+        QVERIFY(OpenGroup(caption, form->findChild<TRadioPanel*>(panelName)));
+        for (int item : {1, 0, 1}) {
+            Choose(box, item);
+            QVERIFY2(agree(), qPrintable("item " + QString::number(item)));
+        }
+        Click(jumper);
+        QVERIFY(agree());
+        jumper->SetClosed(!jumper->Closed());
+        QVERIFY(agree());
+        const bool before = twin->Closed();
+        Click(twin);
+        QCOMPARE(twin->Closed(), before);
+        QVERIFY(agree());
     }
 
     void clockSelectorMovesTheCap()
@@ -245,27 +301,27 @@ private slots:
 
         // clang-format off
         QTest::newRow("auto jumper off") << "&Auto RTS" << "RTSPanel" << QStringList{"AutoJumper"}
-                                         << "AutoBox" << "Auto OFF" << QStringList{"RTSJumper"}
-                                         << QStringList{"AutoJumper"};
+                                         << "AutoBox" << "Auto OFF" << QStringList{"RTSJumper", "RTS2Jumper"}
+                                         << QStringList{"AutoJumper", "Auto2Jumper"};
         QTest::newRow("rts jumper off again") << "&Auto RTS" << "RTSPanel"
                                               << QStringList{"AutoJumper", "RTSJumper"} << "AutoBox"
                                               << "Auto ON" << QStringList{"AutoJumper"}
                                               << QStringList{"RTSJumper"};
         QTest::newRow("bias opens both") << "&Bias" << "BiasPanel" << QStringList{"BiasJumper"}
                                          << "BiasBox" << "No BIAS" << QStringList{}
-                                         << QStringList{"BiasJumper", "Bias2Jumper"};
+                                         << QStringList{"BiasJumper", "Bias2Jumper", "Term2Jumper"};
         QTest::newRow("bias2 closes both") << "&Bias" << "BiasPanel"
                                            << QStringList{"BiasJumper", "Bias2Jumper"} << "BiasBox"
                                            << "+BIAS/-BIAS" << QStringList{"BiasJumper", "Bias2Jumper"}
                                            << QStringList{};
         QTest::newRow("echo") << "&Echo" << "EchoPanel" << QStringList{"Echo2Jumper"} << "EchoBox"
-                              << "Echo off" << QStringList{} << QStringList{"Echo2Jumper"};
+                              << "Echo off" << QStringList{} << QStringList{"Echo2Jumper", "EchoJumper"};
         QTest::newRow("termination") << "&Port Termination" << "TermPanel"
                                      << QStringList{"Term3Jumper"} << "TermBox" << "Terminate off"
-                                     << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper"};
+                                     << QStringList{"Term2Jumper"} << QStringList{"Term3Jumper", "TermJumper"};
         QTest::newRow("disabled jumpers ignore clicks")
             << "&Echo" << "EchoPanel" << QStringList{"Auto2Jumper", "RTS2Jumper"} << "EchoBox"
-            << "Echo on" << QStringList{"Echo2Jumper"} << QStringList{"Auto2Jumper", "RTS2Jumper"};
+            << "Echo on" << QStringList{"Echo2Jumper", "Auto2Jumper"} << QStringList{"RTS2Jumper"};
         // clang-format on
     }
 

@@ -114,15 +114,14 @@ private slots:
             QStringList blocks;
             QStringList steps;
         };
-        const QStringList pair{"port A", "port B"};
         // clang-format off
         const QList<Expected> expected = {
-            {"Communication Protocol", "RS-422/485", pair, {"Communication Protocol, jumpers 1-5: caps on the 422 side (pins 2-3)"}},
-            {"Auto RTS",               "Auto ON",    pair, {"AUTO: cap on", "RTS: no cap"}},
-            {"Echo",                   "Echo on",    pair, {"ECHO: cap on"}},
-            {"Bias",                   "+BIAS/-BIAS", {"1 of 4", "2 of 4", "3 of 4", "4 of 4"}, {"BIAS: cap on", "BIAS: cap on"}},
-            {"CLKX1/CLKX4",            "X1",         pair, {"CLKX1/CLKX4: cap on X1 side (pins 1-2)"}},
-            {"Port Termination",       "Terminate on", pair, {"TERM: cap on"}},
+            {"Communication Protocol", "RS-422/485", {"JP1", "JP2"}, {"JP1 and JP2, rows 1-5: caps on the 422 side (pins 2-3)"}},
+            {"Auto RTS",               "Auto ON",    {"AUTO A/RTS A", "AUTO B/RTS B"}, {"AUTO A and AUTO B: cap on", "RTS A and RTS B: no cap"}},
+            {"Echo",                   "Echo on",    {"ECHO A", "ECHO B"}, {"ECHO A and ECHO B: cap on"}},
+            {"Bias",                   "+BIAS/-BIAS", {"BIAS1", "BIAS2", "BIAS3", "BIAS4"}, {"BIAS1 and BIAS2: cap on", "BIAS3 and BIAS4: cap on"}},
+            {"CLKX1/CLKX4",            "X1",         {"CLK A", "CLK B"}, {"CLK A and CLK B: cap on X1 side (pins 1-2)"}},
+            {"Port Termination",       "Terminate on", {"TERM A", "TERM B"}, {"TERM A and TERM B: cap on"}},
         };
         // clang-format on
         QCOMPARE(plan->Groups().size(), expected.size());
@@ -142,11 +141,12 @@ private slots:
         QCOMPARE(lines.value(0), plan->Title());
         QCOMPARE(lines.value(1), plan->Subtitle());
         QVERIFY(lines.value(3).startsWith("No."));
-        QVERIFY2(
-            lines.value(5).contains(QRegularExpression("^2 +Auto RTS +Auto ON \\(not yet chosen: default\\) +port A, "
-                                                       "port B +AUTO: cap on$")),
-            qPrintable(lines.value(5)));
-        QVERIFY2(lines.value(6).contains(QRegularExpression("^ +RTS: no cap$")), qPrintable(lines.value(6)));
+        QVERIFY2(lines.value(5).contains(
+                     QRegularExpression("^2 +Auto RTS +Auto ON \\(not yet chosen: default\\) +AUTO A/RTS A, "
+                                        "AUTO B/RTS B +AUTO A and AUTO B: cap on$")),
+                 qPrintable(lines.value(5)));
+        QVERIFY2(lines.value(6).contains(QRegularExpression("^ +RTS A and RTS B: no cap$")),
+                 qPrintable(lines.value(6)));
     }
 
     // Making a plan, and drawing it, opens, creates, focuses and changes
@@ -177,25 +177,25 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         // clang-format off
         QTest::newRow("protocol, RS-232 chosen") << "&Communication Protocol" << "COMBox" << 1 << "Communication Protocol"
-            << "RS-232" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 232 side (pins 1-2)"};
+            << "RS-232" << QStringList{"JP1 and JP2, rows 1-5: caps on the 232 side (pins 1-2)"};
         QTest::newRow("protocol, a jumper clicked") << "&Communication Protocol" << "ProtocolJumper3" << -1
-            << "Communication Protocol" << "RS-232" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 232 side (pins 1-2)"};
+            << "Communication Protocol" << "RS-232" << QStringList{"JP1 and JP2, rows 1-5: caps on the 232 side (pins 1-2)"};
         QTest::newRow("protocol, only opened") << "&Communication Protocol" << "" << -1 << "Communication Protocol"
-            << "RS-422/485" << QStringList{"Communication Protocol, jumpers 1-5: caps on the 422 side (pins 2-3)"};
+            << "RS-422/485" << QStringList{"JP1 and JP2, rows 1-5: caps on the 422 side (pins 2-3)"};
         QTest::newRow("auto RTS, RTS clicked") << "&Auto RTS" << "RTSJumper" << -1 << "Auto RTS" << "Auto OFF"
-            << QStringList{"AUTO: no cap", "RTS: cap on"};
+            << QStringList{"AUTO A and AUTO B: no cap", "RTS A and RTS B: cap on"};
         QTest::newRow("auto RTS, Auto OFF chosen") << "&Auto RTS" << "AutoBox" << 1 << "Auto RTS" << "Auto OFF"
-            << QStringList{"AUTO: no cap", "RTS: cap on"};
-        QTest::newRow("echo, off chosen") << "&Echo" << "EchoBox" << 1 << "Echo" << "Echo off" << QStringList{"ECHO: no cap"};
-        QTest::newRow("echo, jumper clicked") << "&Echo" << "Echo2Jumper" << -1 << "Echo" << "Echo off" << QStringList{"ECHO: no cap"};
+            << QStringList{"AUTO A and AUTO B: no cap", "RTS A and RTS B: cap on"};
+        QTest::newRow("echo, off chosen") << "&Echo" << "EchoBox" << 1 << "Echo" << "Echo off" << QStringList{"ECHO A and ECHO B: no cap"};
+        QTest::newRow("echo, jumper clicked") << "&Echo" << "Echo2Jumper" << -1 << "Echo" << "Echo off" << QStringList{"ECHO A and ECHO B: no cap"};
         QTest::newRow("bias, second BIAS clicked") << "&Bias" << "Bias2Jumper" << -1 << "Bias" << "No BIAS"
-            << QStringList{"BIAS: no cap", "BIAS: no cap"};
+            << QStringList{"BIAS1 and BIAS2: no cap", "BIAS3 and BIAS4: no cap"};
         QTest::newRow("clock, X4 chosen") << "C&LKX1/CLKX4" << "ClockBox" << 1 << "CLKX1/CLKX4" << "X4"
-            << QStringList{"CLKX1/CLKX4: cap on X4 side (pins 2-3)"};
+            << QStringList{"CLK A and CLK B: cap on X4 side (pins 2-3)"};
         QTest::newRow("clock, jumper clicked") << "C&LKX1/CLKX4" << "ClockJumper" << -1 << "CLKX1/CLKX4" << "X4"
-            << QStringList{"CLKX1/CLKX4: cap on X4 side (pins 2-3)"};
+            << QStringList{"CLK A and CLK B: cap on X4 side (pins 2-3)"};
         QTest::newRow("termination, off chosen") << "&Port Termination" << "TermBox" << 1 << "Port Termination"
-            << "Terminate off" << QStringList{"TERM: no cap"};
+            << "Terminate off" << QStringList{"TERM A and TERM B: no cap"};
         // clang-format on
     }
 
@@ -260,9 +260,9 @@ private slots:
         // Searchable text: every group with its setting and every step.
         const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
         for (const TPlanGroup& group : plan->Groups()) {
-            QVERIFY2(text.contains(QString::number(group.Number) + ". " + group.Title + ": "
-                                   + TJumperPlan::SettingText(group)),
-                     qPrintable(group.Title));
+            QVERIFY2(
+                text.contains(QString::number(group.Number) + ". " + group.Title + ": " + plan->SettingText(group)),
+                qPrintable(group.Title));
             for (const QString& step : group.Steps)
                 QVERIFY2(text.contains(step), qPrintable(step));
         }

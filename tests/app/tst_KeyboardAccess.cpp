@@ -428,16 +428,18 @@ private slots:
     }
 
     // Jumpers: two-pin ones are check boxes named from the group and the
-    // label beside them, checked while closed; three-pin ones name the group
-    // and where the cap sits by the labels at their ends.
+    // card's markings of the jumper, checked while closed; three-pin ones
+    // name the group, the markings and where the cap sits by the labels at
+    // their ends. One shown for another group says where it is set.
     void jumperNamesAndStates()
     {
         OpenWithKeyboard(form->RTSA);
         QAccessibleInterface* autoJumper = Accessible(form->AutoJumper);
         QCOMPARE(autoJumper->role(), QAccessible::CheckBox);
-        QCOMPARE(autoJumper->text(QAccessible::Name), QString("Auto RTS: AUTO"));
-        QCOMPARE(AccessibleName(form->RTSJumper), QString("Auto RTS: RTS"));
-        QCOMPARE(AccessibleName(form->EchoJumper), QString("Auto RTS: ECHO"));
+        QCOMPARE(autoJumper->text(QAccessible::Name), QString("Auto RTS: AUTO A and AUTO B"));
+        QCOMPARE(AccessibleName(form->RTSJumper), QString("Auto RTS: RTS A and RTS B"));
+        QCOMPARE(AccessibleName(form->EchoJumper), QString("Auto RTS: ECHO A and ECHO B"));
+        QCOMPARE(Accessible(form->EchoJumper)->text(QAccessible::Description), QString("Set under Echo"));
         QVERIFY(autoJumper->state().checkable && autoJumper->state().checked);
         QVERIFY(!Accessible(form->RTSJumper)->state().checked);
         QVERIFY(Accessible(form->EchoJumper)->state().disabled);
@@ -450,19 +452,19 @@ private slots:
         OpenWithKeyboard(form->ClockA);
         QAccessibleInterface* clock = Accessible(form->ClockJumper);
         QCOMPARE(clock->role(), QAccessible::Button);
-        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4: X1"));
+        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4, CLK A and CLK B: X1"));
         QCOMPARE(clock->text(QAccessible::Value), QString("X1"));
         DoAction(form->ClockJumper, QAccessibleActionInterface::pressAction());
-        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4: X4"));
+        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4, CLK A and CLK B: X4"));
         QCOMPARE(form->ClockBox->ItemIndex(), 1);
         DoAction(form->ClockJumper, QAccessibleActionInterface::pressAction());
-        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4: open"));
+        QCOMPARE(clock->text(QAccessible::Name), QString("CLKX1/CLKX4, CLK A and CLK B: open"));
 
         OpenWithKeyboard(form->CommProtA);
-        QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, jumper 1: 422"));
-        QCOMPARE(AccessibleName(form->ProtocolJumpers[4]), QString("Communication Protocol, jumper 5: 422"));
+        QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, JP1 and JP2, row 1: 422"));
+        QCOMPARE(AccessibleName(form->ProtocolJumpers[4]), QString("Communication Protocol, JP1 and JP2, row 5: 422"));
         DoAction(form->ProtocolJumpers[4], QAccessibleActionInterface::pressAction());
-        QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, jumper 1: 232"));
+        QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, JP1 and JP2, row 1: 232"));
     }
 
     // A disabled control offers no press or toggle, and asking for one

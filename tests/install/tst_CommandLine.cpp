@@ -138,13 +138,14 @@ private slots:
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(written.readAll());
-        QVERIFY2(text.contains(QRegularExpression("\\n1 +Communication Protocol +RS-232 +port A, port B +Communication "
-                                                  "Protocol, jumpers 1-5: caps on the 232 side \\(pins 1-2\\)\\n")),
+        QVERIFY2(text.contains(QRegularExpression("\\n1 +Communication Protocol +RS-232 +JP1, JP2 +JP1 and JP2, rows "
+                                                  "1-5: caps on the 232 side \\(pins 1-2\\)\\n")),
                  qPrintable(text));
         QVERIFY2(
-            text.contains(QRegularExpression("\\n5 +CLKX1/CLKX4 +X4 +port A, port B +CLKX1/CLKX4: cap on X4 side")),
+            text.contains(QRegularExpression("\\n5 +CLKX1/CLKX4 +X4 +CLK A, CLK B +CLK A and CLK B: cap on X4 side")),
             qPrintable(text));
-        QVERIFY(text.contains("Echo on (not yet chosen: default)"));
+        // Groups not asked for are at their default, as asked.
+        QVERIFY(text.contains(QRegularExpression("\\n3 +Echo +Echo on \\(default\\) ")));
     }
 
     // What cannot be done is refused: status 2 with the valid choices for an
