@@ -12,7 +12,7 @@
 // two spaces whatever else the line says ("JP1  PROT A").
 struct TPrintedMarking {
     QString Text;
-    QPointF At; // the start of its baseline, in pixels of the photograph
+    QPointF At;  // the start of its baseline, in pixels of the photograph
     double Size; // its height in pixels of the photograph
 
     QString Name() const;

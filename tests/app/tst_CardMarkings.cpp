@@ -38,8 +38,8 @@ int LargestDifference(const QImage& One, const QImage& Other, const QRect& Area)
         for (int x = Area.left(); x <= Area.right(); ++x) {
             const QRgb a = One.pixel(x, y);
             const QRgb b = Other.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b))});
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     }
     return largest;

@@ -3,6 +3,7 @@
 // touches nothing on the screen, and that paper, PDF and picture show the
 // caps where the plan says.
 
+#include "JumperNames.h"
 #include "MainFormFixture.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -75,6 +77,28 @@ QString Run(const QString& Program, const QStringList& Arguments)
 QRgb JumperPixel(const QImage& Picture, const QRectF& Place, QPoint Point, qreal Scale)
 {
     return Picture.pixel(((Place.topLeft() + QPointF(Point) + QPointF(0.5, 0.5)) * Scale).toPoint());
+}
+
+// How a drawn jumper's cap sits, read from its picture: "cap" or "open" for
+// two pins, "left", "right" or "open" for three; `Pixel` gives the colour at
+// a point in the jumper's pixels. A cap is dark red, faded or not.
+QString CapSeen(const TCustomJumper* Jumper, const std::function<QRgb(QPoint)>& Pixel)
+{
+    const auto capped = [&](QPoint point) { return qRed(Pixel(point)) - qGreen(Pixel(point)) > 30; };
+    if (qobject_cast<const TTwoJumper*>(Jumper))
+        return capped({17, 3}) ? "cap" : "open";
+    return capped({5, 9}) ? "left" : capped({38, 9}) ? "right" : "open";
+}
+
+// How the plan's words set a jumper, in the same terms.
+QString CapSaid(const TCustomJumper* Jumper, const QString& Step)
+{
+    if (Step.endsWith("no cap") || Step.endsWith("no caps"))
+        return "open";
+    if (qobject_cast<const TTwoJumper*>(Jumper))
+        return "cap";
+    const auto [left, right] = SideNames(Jumper);
+    return Step.contains(left + " side") ? "left" : Step.contains(right + " side") ? "right" : "?";
 }
 
 } // namespace
@@ -227,6 +251,53 @@ private slots:
         QCOMPARE(group->Steps, steps);
         QVERIFY(plan->Text().contains(QRegularExpression(QRegularExpression::escape(title) + " {2,}"
                                                          + QRegularExpression::escape(setting) + " {2,}")));
+    }
+
+    // Every physical jumper is drawn one way wherever it is shown, for all
+    // the settings the six groups can have: in every section of the plan's
+    // picture and in every popup's panel, and the section that sets it says
+    // the same in words, naming it so that no two steps read alike. A
+    // physical jumper is known by the card's markings.
+    void everyJumperDrawnOneWayEverywhere()
+    {
+        const QList<TRadioPanel*> panels{app.form->ComProtPanel, app.form->RTSPanel,   app.form->EchoPanel,
+                                         app.form->BiasPanel,    app.form->ClockPanel, app.form->TermPanel};
+        for (int settings = 0; settings < 64; ++settings) {
+            for (qsizetype i = 0; i < panels.size(); ++i) {
+                panels[i]->Enter();
+                panels[i]->findChild<TComboBox*>()->ChooseItem(settings >> i & 1);
+            }
+            const std::unique_ptr<TJumperPlan> plan = Plan();
+            const TPlanDocument document(*plan);
+            const QImage picture = document.Picture(1);
+            QMap<QString, QSet<QString>> seen; // by markings: every way it is drawn or said
+            for (const TPlanGroup& group : plan->Groups()) {
+                // No two steps of a section read the same.
+                QCOMPARE(QSet<QString>(group.Steps.begin(), group.Steps.end()).size(), group.Steps.size());
+                for (const TCustomJumper* jumper : group.Jumpers) {
+                    const QString place = jumper->Markings().join('+');
+                    const QRectF rect = document.PlaceOf(jumper, std::numeric_limits<qreal>::max()).Rect;
+                    seen[place] << CapSeen(jumper, [&](QPoint point) { return JumperPixel(picture, rect, point, 1); });
+                    const QImage shown = const_cast<TCustomJumper*>(jumper)->grab().toImage();
+                    seen[place] << CapSeen(jumper, [&](QPoint point) { return shown.pixel(point); });
+                    if (!jumper->isEnabled())
+                        continue;
+                    const QString name = JumperPlace(jumper);
+                    const auto step = std::find_if(group.Steps.begin(), group.Steps.end(), [&](const QString& s) {
+                        return s.startsWith(name + ":") || s.startsWith(name + ", ");
+                    });
+                    QVERIFY2(step != group.Steps.end(), qPrintable(name));
+                    seen[place] << CapSaid(jumper, *step);
+                }
+            }
+            QCOMPARE(seen.size(), 8);
+            for (auto it = seen.begin(); it != seen.end(); ++it) {
+                QVERIFY2(it.value().size() == 1,
+                         qPrintable(QString("settings %1, %2: %3")
+                                        .arg(settings)
+                                        .arg(it.key(), QStringList(it.value().values()).join(", "))));
+            }
+        }
     }
 
     // The picture and the PDF draw the caps where the plan says: the AUTO
