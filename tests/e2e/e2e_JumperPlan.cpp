@@ -420,6 +420,9 @@ class JumperPlanTest : public QObject
 private:
     QTemporaryDir folder_;
     QString plan_; // as --plan writes it
+    // Its cells as the window says them: a group not opened yet is "not yet
+    // chosen", where the command line, asked for defaults, says "default".
+    QStringList windowCells_;
 
 private slots:
     void initTestCase()
@@ -428,6 +431,7 @@ private slots:
         plan_ = PlanFromCommandLine(folder_.path());
         QVERIFY2(!plan_.isEmpty(), "--plan wrote no text");
         QVERIFY2(PlanCells(plan_).size() >= 6 * 4, qPrintable(plan_));
+        windowCells_ = PlanCells(plan_).replaceInStrings("(default)", "(not yet chosen: default)");
     }
 
     void saveAsWritesTheTypedName_data()
@@ -471,7 +475,9 @@ private slots:
         if (written.endsWith(".txt")) {
             QFile text(fileName);
             QVERIFY(text.open(QIODevice::ReadOnly));
-            QCOMPARE(Undated(QString::fromUtf8(text.readAll())), Undated(plan_));
+            const QString saved = QString::fromUtf8(text.readAll());
+            QCOMPARE(Undated(saved).first(), Undated(plan_).first());
+            QCOMPARE(PlanCells(saved), windowCells_);
         }
         if (written.endsWith(".png"))
             QVERIFY(!QImage(fileName).isNull());
@@ -585,7 +591,8 @@ private slots:
             return !text.isEmpty();
         });
         QVERIFY2(copied, "nothing on the clipboard");
-        QCOMPARE(Undated(text), Undated(plan_));
+        QCOMPARE(Undated(text).first(), Undated(plan_).first());
+        QCOMPARE(PlanCells(text), windowCells_);
         // And the picture, for an e-mail program that takes one.
         const QString targets =
             QString::fromLatin1(RunOnDisplay(desktop, "xclip", {"-o", "-selection", "clipboard", "-t", "TARGETS"}));
@@ -681,7 +688,7 @@ private slots:
         QVERIFY2(text.status == 0, qPrintable(text.err));
         const QString printedText = Simplified(QString::fromUtf8(text.out));
         QVERIFY2(printedText.contains(Simplified(Undated(plan_).first())), qPrintable(printedText));
-        for (const QString& cell : PlanCells(plan_))
+        for (const QString& cell : windowCells_)
             QVERIFY2(printedText.contains(Simplified(cell)),
                      qPrintable("\"" + cell + "\" is not printed in: " + printedText));
     }
