@@ -10,9 +10,12 @@
 #include "TRadioPanel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -58,6 +61,20 @@ bool Choose(TMainForm& Form, const QString& Group, const QString& Setting)
     return false;
 }
 
+// Qt looks for its runtime folder as the application starts; without
+// XDG_RUNTIME_DIR (cron, a login without a session) it warns on standard
+// error and makes one in /tmp that outlives the run. A run without one gets
+// a private folder (mode 0700, as Qt asks), removed at its end.
+std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("setup-runtime-XXXXXX"));
+    if (folder->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
+}
+
 } // namespace
 
 int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[])
@@ -68,6 +85,7 @@ int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[]
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
     ReportingApplication application(argc, argv);
     TMainForm form;
     for (const auto& [group, setting] : Request.Settings) {
