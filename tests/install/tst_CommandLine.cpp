@@ -2,6 +2,8 @@
 // program, without a display; --plan writes the jumper plan, also without a
 // display; anything else is refused with status 2.
 
+#include "FullDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -223,6 +225,29 @@ private slots:
                      QRegularExpression("^" + QRegularExpression::escape(error), QRegularExpression::MultilineOption)),
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A plan that cannot be written whole to a full disk is not written at
+    // all: status 1 with the system's reason, the older file at the name
+    // byte for byte as it was, no temporary file left.
+    void fullDiskKeepsTheOlderPlan_data() { AddFullDiskRows(); }
+
+    void fullDiskKeepsTheOlderPlan()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, older);
+        QFETCH(qint64, free);
+        if (!FullDisk::CanMount())
+            QSKIP("mounting a small disk takes root");
+        FullDisk disk;
+        QVERIFY2(disk.Prepare(name, older, free), qPrintable(disk.Error()));
+        const QString file = disk.FilePath(name);
+        const Run run = RunProgram({"--plan", file});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+                 "Settings: cannot write " + QDir::toNativeSeparators(file) + ": " + FullDisk::Reason() + "\n");
+        const QString changes = disk.Changes();
+        QVERIFY2(changes.isEmpty(), qPrintable(changes));
     }
 };
 
