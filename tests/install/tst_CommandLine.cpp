@@ -209,6 +209,12 @@ private slots:
         QTest::newRow("unknown file type")
             << "plan.doc" << QStringList{} << 2 << "Settings: the plan's file name must end in .pdf, .png or .txt: ";
         QTest::newRow("missing folder") << "missing/plan.pdf" << QStringList{} << 1 << "Settings: cannot write ";
+        // A group is one group however its name is written.
+        QTest::newRow("a group twice") << "plan.txt" << QStringList{"--set", "Echo=Echo on", "--set", "ECHO = echo off"}
+                                       << 2 << "Settings: the jumper group 'Echo' is given more than once with --set\n";
+        QTest::newRow("a group twice, among others")
+            << "plan.pdf" << QStringList{"--set", "clkx1/clkx4=x1", "--set", "Bias=No BIAS", "--set", "CLKX1/CLKX4=X1"}
+            << 2 << "Settings: the jumper group 'CLKX1/CLKX4' is given more than once with --set\n";
     }
 
     void planRefusals()
