@@ -10,9 +10,12 @@
 #include "TRadioPanel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,33 +32,79 @@ QStringList ItemsOf(const QComboBox* Selector)
     return items;
 }
 
-// Chooses `Setting` in the selector of the group titled `Group`, as the
-// user does in its popup: the panel is entered first, then the item chosen.
-// False, with the reason said, when there is no such group or setting.
-bool Choose(TMainForm& Form, const QString& Group, const QString& Setting)
+TComboBox* SelectorOf(const TBoardHighlight* Circle)
+{
+    const TRadioPanel* panel = Circle->RadioPanel();
+    return panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The group titled `Group` (letter case ignored), by its circle; null, with
+// the groups said, when there is none.
+const TBoardHighlight* FindGroup(const TMainForm& Form, const QString& Group)
 {
     QStringList titles;
     for (const TBoardHighlight* circle : Form.BoardImage1->Groups()) {
-        TRadioPanel* panel = circle->RadioPanel();
-        auto* selector = panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-        if (!selector)
+        if (!SelectorOf(circle))
             continue;
+        if (circle->CaptionText().compare(Group, Qt::CaseInsensitive) == 0)
+            return circle;
         titles << circle->CaptionText();
-        if (circle->CaptionText().compare(Group, Qt::CaseInsensitive) != 0)
-            continue;
-        const int item = ItemsOf(selector).indexOf(QRegularExpression("^" + QRegularExpression::escape(Setting) + "$",
-                                                                      QRegularExpression::CaseInsensitiveOption));
-        if (item < 0) {
-            Complain("'" + Setting + "' is no setting of " + circle->CaptionText()
-                     + "; its settings are: " + ItemsOf(selector).join(", "));
-            return false;
-        }
-        panel->Enter();
-        selector->ChooseItem(item);
-        return true;
     }
     Complain("there is no jumper group '" + Group + "'; the groups are: " + titles.join(", "));
-    return false;
+    return nullptr;
+}
+
+// Chooses `Setting` in the group's selector, as the user does in its popup:
+// the panel is entered first, then the item chosen. False, with the reason
+// said, when the group has no such setting.
+bool Choose(const TBoardHighlight* Circle, const QString& Setting)
+{
+    TComboBox* selector = SelectorOf(Circle);
+    const int item = ItemsOf(selector).indexOf(
+        QRegularExpression("^" + QRegularExpression::escape(Setting) + "$", QRegularExpression::CaseInsensitiveOption));
+    if (item < 0) {
+        Complain("'" + Setting + "' is no setting of " + Circle->CaptionText()
+                 + "; its settings are: " + ItemsOf(selector).join(", "));
+        return false;
+    }
+    Circle->RadioPanel()->Enter();
+    selector->ChooseItem(item);
+    return true;
+}
+
+// Chooses each of `Settings` in turn; false, with the reason said, at an
+// unknown group or setting, or at a group chosen before: which of two
+// settings was meant is not for the program to guess.
+bool ChooseAll(const TMainForm& Form, const QList<std::pair<QString, QString>>& Settings)
+{
+    QList<const TBoardHighlight*> chosen;
+    for (const auto& [group, setting] : Settings) {
+        const TBoardHighlight* circle = FindGroup(Form, group);
+        if (!circle)
+            return false;
+        if (chosen.contains(circle)) {
+            Complain("the jumper group '" + circle->CaptionText() + "' is given more than once with --set");
+            return false;
+        }
+        if (!Choose(circle, setting))
+            return false;
+        chosen << circle;
+    }
+    return true;
+}
+
+// Qt looks for its runtime folder as the application starts; without
+// XDG_RUNTIME_DIR (cron, a login without a session) it warns on standard
+// error and makes one in /tmp that outlives the run. A run without one gets
+// a private folder (mode 0700, as Qt asks), removed at its end.
+std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("setup-runtime-XXXXXX"));
+    if (folder->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
 }
 
 } // namespace
@@ -68,12 +117,11 @@ int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[]
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
     ReportingApplication application(argc, argv);
     TMainForm form;
-    for (const auto& [group, setting] : Request.Settings) {
-        if (!Choose(form, group, setting))
-            return 2;
-    }
+    if (!ChooseAll(form, Request.Settings))
+        return 2;
     QString error;
     // Every group not chosen here was asked for as it is: at its default.
     if (!WritePlanFile(*form.MakePlan("default"), Request.FileName, *format, &error)) {

@@ -34,12 +34,9 @@ double Milliseconds(Work work)
 }
 
 // The PDF of the plan, as "Save Jumper Plan As" writes it.
-qint64 PlanPdf(const TMainForm& form)
+qint64 PlanPdfSize(const TMainForm& form)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WritePlanPdf(*form.MakePlan(), &buffer);
-    return buffer.size();
+    return PlanPdf(*form.MakePlan()).size();
 }
 
 // A PDF of the large photograph alone.
@@ -67,12 +64,12 @@ int main(int argc, char* argv[])
     TMainForm form;
     const QImage photograph = form.BoardImage1->DensePicture()->Graphic()->Image();
     // One of each first: fonts and the PDF engine's first use are not measured.
-    if (PlanPdf(form) <= 0 || PhotographPdf(photograph) <= 0) {
+    if (PlanPdfSize(form) <= 0 || PhotographPdf(photograph) <= 0) {
         std::fprintf(stderr, "PlanPdfBench: no PDF was written\n");
         return 1;
     }
     for (int round = 0; round < rounds; ++round) {
-        std::printf("pdf_ms %.3f\n", Milliseconds([&] { PlanPdf(form); }));
+        std::printf("pdf_ms %.3f\n", Milliseconds([&] { PlanPdfSize(form); }));
         std::printf("photo_pdf_ms %.3f\n", Milliseconds([&] { PhotographPdf(photograph); }));
     }
     return 0;

@@ -3,11 +3,18 @@
 #include "TJumperPlan.h"
 #include "TPlanDocument.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -25,21 +32,74 @@ QPageSize LocalPaper()
     }
 }
 
-bool WriteContents(const TJumperPlan& Plan, TPlanFormat Format, QSaveFile& File)
+// The picture of `Plan` as PNG; none, with the image writer's reason, when
+// it could not be made.
+std::optional<QByteArray> PlanPng(const TJumperPlan& Plan, QString* Error)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(TPlanDocument(Plan).Picture(2))) {
+        *Error = writer.errorString();
+        return std::nullopt;
+    }
+    return png;
+}
+
+// Each format is made in memory first. Qt's PDF engine writes through a
+// QDataStream and never looks at what a write returned, so a device that
+// fails half-way gets a truncated document and nobody hears of it; in
+// memory no write fails, and the device then takes the whole in writes
+// that are all checked.
+std::optional<QByteArray> ContentsOf(const TJumperPlan& Plan, TPlanFormat Format, QString* Error)
 {
     switch (Format) {
-    case TPlanFormat::Pdf: WritePlanPdf(Plan, &File); return File.error() == QFileDevice::NoError;
-    case TPlanFormat::Png: return TPlanDocument(Plan).Picture(2).save(&File, "PNG");
-    case TPlanFormat::Text: return File.write(Plan.Text().toUtf8()) >= 0;
+    case TPlanFormat::Pdf: return PlanPdf(Plan);
+    case TPlanFormat::Png: return PlanPng(Plan, Error);
+    case TPlanFormat::Text: return Plan.Text().toUtf8();
     }
-    return false;
+    return std::nullopt;
+}
+
+// A file takes only part of a block, without a word, when the disk fills up
+// in the middle of it: the rest is offered again until the device takes it
+// or says why it cannot.
+bool WriteAll(QIODevice* Device, const QByteArray& Bytes, QString* Error)
+{
+    for (qint64 done = 0; done < Bytes.size();) {
+        const qint64 written = Device->write(Bytes.constData() + done, Bytes.size() - done);
+        if (written <= 0) {
+            *Error = Device->errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+// A disk that cannot store what it took (an I/O error) may say so only when
+// asked to sync; QSaveFile::commit() syncs too, but takes no notice of the
+// answer.
+bool SyncToDisk(const QSaveFile& File, QString* Error)
+{
+    while (::fsync(File.handle()) != 0) {
+        if (errno != EINTR) {
+            *Error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
-void WritePlanPdf(const TJumperPlan& Plan, QIODevice* Device)
+QByteArray PlanPdf(const TJumperPlan& Plan)
 {
-    QPdfWriter pdf(Device);
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
     pdf.setPageSize(LocalPaper());
     // The layout brings its own white margin.
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -47,6 +107,7 @@ void WritePlanPdf(const TJumperPlan& Plan, QIODevice* Device)
     pdf.setTitle(Plan.Title());
     pdf.setCreator(Plan.Heading().Program);
     TPlanDocument(Plan).Print(pdf);
+    return document;
 }
 
 std::optional<TPlanFormat> PlanFormatOf(const QString& FileName)
@@ -71,16 +132,29 @@ QString PlanExtension(TPlanFormat Format)
     return {};
 }
 
+bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, QString* Error)
+{
+    const std::optional<QByteArray> contents = ContentsOf(Plan, Format, Error);
+    return contents && WriteAll(Device, *contents, Error);
+}
+
 bool WritePlanFile(const TJumperPlan& Plan, const QString& FileName, TPlanFormat Format, QString* Error)
 {
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that each write reaches the system and fails with its
+    // reason there. QFileDevice keeps up to 16 KiB back until commit() closes
+    // the file, and QSaveFile does not count a failure of that last flush as
+    // a failed write: it put the shortened file in place and returned true.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *Error = file.errorString();
         return false;
     }
-    if (!WriteContents(Plan, Format, file) || !file.commit()) {
+    // Not committed, the temporary file goes with `file` and the file at the
+    // name stays as it was.
+    if (!WritePlan(Plan, Format, &file, Error) || !SyncToDisk(file, Error))
+        return false;
+    if (!file.commit()) {
         *Error = file.errorString();
-        file.cancelWriting();
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 // file is written whole or not at all: a failure leaves no half-written file
 // and keeps any file that was there.
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -18,8 +19,12 @@ std::optional<TPlanFormat> PlanFormatOf(const QString& FileName);
 // The extension of a format, with its dot.
 QString PlanExtension(TPlanFormat Format);
 
-// Writes `Plan` as a PDF document to `Device`, as saving and --plan do.
-void WritePlanPdf(const TJumperPlan& Plan, QIODevice* Device);
+// The PDF document of `Plan`, as saving and --plan write it.
+QByteArray PlanPdf(const TJumperPlan& Plan);
+
+// Writes all of `Plan` in `Format` to the open `Device`; on failure returns
+// false and puts the device's reason in `Error`.
+bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, QString* Error);
 
 // Writes `Plan` to `FileName` in `Format`; on failure returns false and puts
 // the operating system's reason in `Error`.

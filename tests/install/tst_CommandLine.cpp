@@ -2,6 +2,9 @@
 // program, without a display; --plan writes the jumper plan, also without a
 // display; anything else is refused with status 2.
 
+#include "FullDisk.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,14 +19,19 @@ struct Run {
     QString err;
 };
 
-// Runs the program with no display of any kind, so that an answer that
+// The environment without a display of any kind, so that an answer that
 // needed one would fail.
-Run RunProgram(const QStringList& arguments)
+QProcessEnvironment WithoutDisplay()
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    return environment;
+}
+
+Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environment = WithoutDisplay())
+{
+    QProcess program;
     program.setProcessEnvironment(environment);
     program.start(SETTINGS_PROGRAM, arguments);
     if (!program.waitForFinished(30000))
@@ -102,28 +110,64 @@ private slots:
         QVERIFY2(run.err.section('\n', 1).startsWith("Usage: Settings [options]\n"), qPrintable(run.err));
     }
 
-    // --plan writes the plan in the format its file name asks for, without
-    // any display, and exits 0.
+    // --plan writes the plan in the format its file name asks for, whole,
+    // without any display, and exits 0 without a word; the text ends its
+    // last line as any text file does.
     void planIsWrittenWithoutADisplay_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("PDF") << "plan.pdf" << QByteArray("%PDF-");
-        QTest::newRow("PNG") << "plan.PNG" << QByteArray("\x89PNG");
-        QTest::newRow("text") << "plan.txt" << QByteArray("Jumper plan for the Pelmora VX-2420\n");
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("PDF") << "plan.pdf" << QByteArray("%PDF-") << QByteArray("\n%%EOF\n");
+        QTest::newRow("PNG") << "plan.PNG" << QByteArray("\x89PNG") << QByteArray("IEND\xae\x42\x60\x82");
+        QTest::newRow("text") << "plan.txt" << QByteArray("Jumper plan for the Pelmora VX-2420\n") << QByteArray("\n");
     }
 
     void planIsWrittenWithoutADisplay()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
+        QFETCH(QByteArray, end);
         QTemporaryDir folder;
         const QString file = folder.filePath(name);
         const Run run = RunProgram({"--plan", file});
-        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().startsWith(start));
+        const QByteArray contents = written.readAll();
+        QVERIFY(contents.startsWith(start));
+        QVERIFY2(contents.endsWith(end) && !contents.endsWith("\n\n"), contents.right(40).toHex(' ').constData());
+    }
+
+    // Qt wants a runtime folder of the user's; where there is none (a cron
+    // job, a login without a session), --plan neither warns nor leaves one
+    // behind in the temporary folder, and it leaves a given one alone.
+    void planNeedsNoRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("runtime"); // "none", "empty" or "given"
+        QTest::newRow("none") << "none";
+        QTest::newRow("empty name") << "empty";
+        QTest::newRow("given") << "given";
+    }
+
+    void planNeedsNoRuntimeFolder()
+    {
+        QFETCH(QString, runtime);
+        QTemporaryDir temporary;
+        QTemporaryDir given;
+        QTemporaryDir target;
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.insert("TMPDIR", temporary.path());
+        environment.remove("XDG_RUNTIME_DIR");
+        if (runtime != "none")
+            environment.insert("XDG_RUNTIME_DIR", runtime == "given" ? given.path() : QString());
+        const Run run = RunProgram({"--plan", target.filePath("plan.txt")}, environment);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(temporary.path()).entryList(everything), QStringList());
+        QVERIFY(QDir(given.path()).exists());
     }
 
     // --set chooses as the selector does, letter case ignored, before the
@@ -166,6 +210,12 @@ private slots:
         QTest::newRow("unknown file type")
             << "plan.doc" << QStringList{} << 2 << "Settings: the plan's file name must end in .pdf, .png or .txt: ";
         QTest::newRow("missing folder") << "missing/plan.pdf" << QStringList{} << 1 << "Settings: cannot write ";
+        // A group is one group however its name is written.
+        QTest::newRow("a group twice") << "plan.txt" << QStringList{"--set", "Echo=Echo on", "--set", "ECHO = echo off"}
+                                       << 2 << "Settings: the jumper group 'Echo' is given more than once with --set\n";
+        QTest::newRow("a group twice, among others")
+            << "plan.pdf" << QStringList{"--set", "clkx1/clkx4=x1", "--set", "Bias=No BIAS", "--set", "CLKX1/CLKX4=X1"}
+            << 2 << "Settings: the jumper group 'CLKX1/CLKX4' is given more than once with --set\n";
     }
 
     void planRefusals()
@@ -182,6 +232,29 @@ private slots:
                      QRegularExpression("^" + QRegularExpression::escape(error), QRegularExpression::MultilineOption)),
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // A plan that cannot be written whole to a full disk is not written at
+    // all: status 1 with the system's reason, the older file at the name
+    // byte for byte as it was, no temporary file left.
+    void fullDiskKeepsTheOlderPlan_data() { AddFullDiskRows(); }
+
+    void fullDiskKeepsTheOlderPlan()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, older);
+        QFETCH(qint64, free);
+        if (!FullDisk::CanMount())
+            QSKIP("mounting a small disk takes root");
+        FullDisk disk;
+        QVERIFY2(disk.Prepare(name, older, free), qPrintable(disk.Error()));
+        const QString file = disk.FilePath(name);
+        const Run run = RunProgram({"--plan", file});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err,
+                 "Settings: cannot write " + QDir::toNativeSeparators(file) + ": " + FullDisk::Reason() + "\n");
+        const QString changes = disk.Changes();
+        QVERIFY2(changes.isEmpty(), qPrintable(changes));
     }
 };
 
