@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "TPlanFile.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -30,7 +32,8 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
     const QCommandLineOption plan(
         "plan",
         "Writes the jumper plan to FILE (a PDF document, a PNG picture or a text, by the name's"
-        " extension .pdf, .png or .txt) and exits, without showing a window.",
+        " extension "
+            + PlanExtensionsText() + ") and exits, without showing a window.",
         "FILE");
     const QCommandLineOption set("set",
                                  "With --plan: chooses SETTING for the jumper group GROUP first, as its selector does"

@@ -113,7 +113,7 @@ int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[]
 {
     const std::optional<TPlanFormat> format = PlanFormatOf(Request.FileName);
     if (!format) {
-        Complain("the plan's file name must end in .pdf, .png or .txt: " + Request.FileName);
+        Complain("the plan's file name must end in " + PlanExtensionsText() + ": " + Request.FileName);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");

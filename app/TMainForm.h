@@ -14,6 +14,7 @@ class QMenu;
 class TBoardHighlight;
 class TBoardImage;
 class TJumperPlan;
+enum class TPlanFormat;
 class TComboBox;
 class TRadioPanel;
 class QScreen;
@@ -119,8 +120,8 @@ private:
     void CreateMenus();
     void CreateSupporter();
     void CreatePlanMenus();
-    // Asks for a file and saves the plan there; `Filter` is offered first.
-    void SavePlanAs(const QString& Filter);
+    // Asks for a file and saves the plan there; `Format` is offered first.
+    void SavePlanAs(TPlanFormat Format);
     QRect RestoredFrame(const QScreen* Screen) const;
     void PlaceRestored();
     void CheckRestoredPlace();

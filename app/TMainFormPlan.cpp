@@ -23,23 +23,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-namespace {
-
-const QString PdfFilter = "PDF document (*.pdf)";
-const QString PngFilter = "PNG picture (*.png)";
-const QString TextFilter = "Plain text (*.txt)";
-
-TPlanFormat FormatOfFilter(const QString& Filter)
-{
-    if (Filter == PngFilter)
-        return TPlanFormat::Png;
-    if (Filter == TextFilter)
-        return TPlanFormat::Text;
-    return TPlanFormat::Pdf;
-}
-
-} // namespace
-
 void TMainForm::CreatePlanMenus()
 {
     // Before "&Exit", which stays the last entry of the File menu.
@@ -77,7 +60,7 @@ void TMainForm::PrintPlanClick(QObject*)
         const auto answer = QMessageBox::question(
             this, "Print Jumper Plan", "No printer is installed. Save the jumper plan as a PDF document instead?");
         if (answer == QMessageBox::Yes)
-            SavePlanAs(PdfFilter);
+            SavePlanAs(TPlanFormat::Pdf);
         return;
     }
     const std::unique_ptr<TJumperPlan> plan = MakePlan();
@@ -92,22 +75,25 @@ void TMainForm::PrintPlanClick(QObject*)
 
 void TMainForm::SavePlanAsClick(QObject*)
 {
-    SavePlanAs(PdfFilter);
+    SavePlanAs(TPlanFormat::Pdf);
 }
 
-void TMainForm::SavePlanAs(const QString& Filter)
+void TMainForm::SavePlanAs(TPlanFormat Format)
 {
-    QFileDialog dialog(this, "Save Jumper Plan As", planFolder_,
-                       QStringList{PdfFilter, PngFilter, TextFilter}.join(";;"));
+    QStringList filters;
+    for (const TPlanFormatInfo& info : PlanFormats())
+        filters << info.Filter();
+    QFileDialog dialog(this, "Save Jumper Plan As", planFolder_, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(Filter);
-    dialog.selectFile("jumper-plan" + PlanExtension(FormatOfFilter(Filter)));
+    dialog.selectNameFilter(InfoOf(Format).Filter());
+    dialog.selectFile("jumper-plan" + PlanExtension(Format));
     // A name typed without an extension takes the chosen type's before the
     // dialog asks whether to replace an existing file.
     const auto takeSuffix = [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(PlanExtension(FormatOfFilter(filter)).mid(1));
+        if (const std::optional<TPlanFormat> chosen = PlanFormatOfFilter(filter))
+            dialog.setDefaultSuffix(InfoOf(*chosen).Extension);
     };
-    takeSuffix(Filter);
+    takeSuffix(InfoOf(Format).Filter());
     connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -117,7 +103,7 @@ void TMainForm::SavePlanAs(const QString& Filter)
     // chosen type's added.
     std::optional<TPlanFormat> format = PlanFormatOf(fileName);
     if (!format) {
-        format = FormatOfFilter(dialog.selectedNameFilter());
+        format = PlanFormatOfFilter(dialog.selectedNameFilter()).value_or(Format);
         fileName += PlanExtension(*format);
     }
     QString error;

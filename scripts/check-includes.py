@@ -15,7 +15,8 @@ MAY_INCLUDE = {
     "platform": set(),
     "driver": set(),
     "setupctrls": {"platform", "driver"},
-    "app": {"setupctrls", "platform"},
+    "plan": {"setupctrls", "platform"},
+    "app": {"setupctrls", "plan", "platform"},
 }
 
 # The files of setupctrls/ (by name, header and source together) that may

@@ -119,6 +119,22 @@ private slots:
         app.Stop();
     }
 
+    // A file's name and the dialog's filter lead to the same format, and
+    // nothing unknown is taken for one.
+    void formatsAreFoundByNameAndFilter()
+    {
+        QCOMPARE(PlanFormats().first().Format, TPlanFormat::Pdf);
+        for (const TPlanFormatInfo& info : PlanFormats()) {
+            QCOMPARE(PlanFormatOf("plan." + info.Extension.toUpper()), info.Format);
+            QCOMPARE(PlanFormatOfFilter(info.Filter()), info.Format);
+            QCOMPARE(PlanExtension(info.Format), "." + info.Extension);
+        }
+        QCOMPARE(PlanFormatOf("plan.svg"), std::nullopt);
+        QCOMPARE(PlanFormatOf("plan"), std::nullopt);
+        QCOMPARE(PlanFormatOfFilter("SVG picture (*.svg)"), std::nullopt);
+        QCOMPARE(PlanExtensionsText(), QString(".pdf, .png or .txt"));
+    }
+
     void writerReportsAFailingDevice_data()
     {
         QTest::addColumn<QString>("name");

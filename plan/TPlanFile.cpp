@@ -11,8 +11,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <unistd.h>
 
@@ -47,19 +49,31 @@ std::optional<QByteArray> PlanPng(const TJumperPlan& Plan, QString* Error)
     return png;
 }
 
+std::optional<QByteArray> PdfContents(const TJumperPlan& Plan, QString*)
+{
+    return PlanPdf(Plan);
+}
+
+std::optional<QByteArray> TextContents(const TJumperPlan& Plan, QString*)
+{
+    return Plan.Text().toUtf8();
+}
+
 // Each format is made in memory first. Qt's PDF engine writes through a
 // QDataStream and never looks at what a write returned, so a device that
 // fails half-way gets a truncated document and nobody hears of it; in
 // memory no write fails, and the device then takes the whole in writes
 // that are all checked.
-std::optional<QByteArray> ContentsOf(const TJumperPlan& Plan, TPlanFormat Format, QString* Error)
+const QList<TPlanFormatInfo> Formats = {
+    {TPlanFormat::Pdf, "PDF document", "pdf", PdfContents},
+    {TPlanFormat::Png, "PNG picture", "png", PlanPng},
+    {TPlanFormat::Text, "Plain text", "txt", TextContents},
+};
+
+std::optional<TPlanFormat> FormatWhere(const std::function<bool(const TPlanFormatInfo&)>& Test)
 {
-    switch (Format) {
-    case TPlanFormat::Pdf: return PlanPdf(Plan);
-    case TPlanFormat::Png: return PlanPng(Plan, Error);
-    case TPlanFormat::Text: return Plan.Text().toUtf8();
-    }
-    return std::nullopt;
+    const auto found = std::find_if(Formats.begin(), Formats.end(), Test);
+    return found == Formats.end() ? std::nullopt : std::optional(found->Format);
 }
 
 // A file takes only part of a block, without a word, when the disk fills up
@@ -110,31 +124,51 @@ QByteArray PlanPdf(const TJumperPlan& Plan)
     return document;
 }
 
+QString TPlanFormatInfo::Filter() const
+{
+    return Name + " (*." + Extension + ")";
+}
+
+const QList<TPlanFormatInfo>& PlanFormats()
+{
+    return Formats;
+}
+
+const TPlanFormatInfo& InfoOf(TPlanFormat Format)
+{
+    return *std::find_if(Formats.begin(), Formats.end(),
+                         [&](const TPlanFormatInfo& info) { return info.Format == Format; });
+}
+
 std::optional<TPlanFormat> PlanFormatOf(const QString& FileName)
 {
-    const QString extension = QFileInfo(FileName).suffix().toLower();
-    if (extension == "pdf")
-        return TPlanFormat::Pdf;
-    if (extension == "png")
-        return TPlanFormat::Png;
-    if (extension == "txt")
-        return TPlanFormat::Text;
-    return std::nullopt;
+    const QString extension = QFileInfo(FileName).suffix();
+    return FormatWhere(
+        [&](const TPlanFormatInfo& info) { return info.Extension.compare(extension, Qt::CaseInsensitive) == 0; });
+}
+
+std::optional<TPlanFormat> PlanFormatOfFilter(const QString& Filter)
+{
+    return FormatWhere([&](const TPlanFormatInfo& info) { return info.Filter() == Filter; });
 }
 
 QString PlanExtension(TPlanFormat Format)
 {
-    switch (Format) {
-    case TPlanFormat::Pdf: return ".pdf";
-    case TPlanFormat::Png: return ".png";
-    case TPlanFormat::Text: return ".txt";
-    }
-    return {};
+    return "." + InfoOf(Format).Extension;
+}
+
+QString PlanExtensionsText()
+{
+    QStringList extensions;
+    for (const TPlanFormatInfo& info : Formats)
+        extensions << "." + info.Extension;
+    const QString last = extensions.takeLast();
+    return extensions.join(", ") + " or " + last;
 }
 
 bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, QString* Error)
 {
-    const std::optional<QByteArray> contents = ContentsOf(Plan, Format, Error);
+    const std::optional<QByteArray> contents = InfoOf(Format).Contents(Plan, Error);
     return contents && WriteAll(Device, *contents, Error);
 }
 

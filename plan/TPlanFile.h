@@ -5,6 +5,7 @@
 // and keeps any file that was there.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,10 +15,31 @@ class TJumperPlan;
 
 enum class TPlanFormat { Pdf, Png, Text };
 
+// What the program knows of a format: the one table that the save dialog,
+// the command line and the writer read.
+struct TPlanFormatInfo {
+    TPlanFormat Format;
+    QString Name;      // "PDF document"
+    QString Extension; // without its dot: "pdf"
+    // The plan in this format, or none with the reason it could not be made.
+    std::optional<QByteArray> (*Contents)(const TJumperPlan& Plan, QString* Error);
+
+    // The file dialog's filter: "PDF document (*.pdf)".
+    QString Filter() const;
+};
+
+// Every format, in the order the save dialog offers them; PDF first.
+const QList<TPlanFormatInfo>& PlanFormats();
+const TPlanFormatInfo& InfoOf(TPlanFormat Format);
+
 // The format a file name's extension names (letter case ignored), or none.
 std::optional<TPlanFormat> PlanFormatOf(const QString& FileName);
+// The format a file dialog's filter names, or none.
+std::optional<TPlanFormat> PlanFormatOfFilter(const QString& Filter);
 // The extension of a format, with its dot.
 QString PlanExtension(TPlanFormat Format);
+// The extensions a plan's file name may end in, for a sentence: ".pdf, .png or .txt".
+QString PlanExtensionsText();
 
 // The PDF document of `Plan`, as saving and --plan write it.
 QByteArray PlanPdf(const TJumperPlan& Plan);

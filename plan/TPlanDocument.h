@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 class TCustomJumper;
@@ -48,6 +50,9 @@ private:
     QList<std::pair<int, qreal>> GroupPlaces(qreal PageHeight) const;
     // The top left of a group's jumpers' area, for a block starting at `Top`.
     static QPointF JumpersAt(qreal Top);
+    // The heading and the groups, starting a new page (`NewPage`) where a
+    // group would not fit on a page `PageHeight` layout pixels high.
+    void Paint(QPainter& Painter, qreal PageHeight, qreal Ratio, const std::function<void()>& NewPage) const;
     qreal HeadingHeight() const;
     static qreal LegendHeight();
     static void PaintLegend(QPainter& Painter, qreal Top);

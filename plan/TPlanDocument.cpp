@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -273,18 +274,23 @@ TPlanDocument::TPlace TPlanDocument::PlaceOf(const TCustomJumper* Jumper, qreal 
     return {};
 }
 
+void TPlanDocument::Paint(QPainter& Painter, qreal PageHeight, qreal Ratio, const std::function<void()>& NewPage) const
+{
+    PaintHeading(Painter, 0, Ratio);
+    const QList<std::pair<int, qreal>> places = GroupPlaces(PageHeight);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (i > 0 && places[i].first != places[i - 1].first)
+            NewPage();
+        PaintGroup(Painter, FPlan.Groups()[i], places[i].second);
+    }
+}
+
 void TPlanDocument::Print(QPagedPaintDevice& Device) const
 {
     QPainter painter(&Device);
     const qreal scale = painter.viewport().width() / qreal(LayoutWidth);
     painter.scale(scale, scale);
-    PaintHeading(painter, 0, 2);
-    const QList<std::pair<int, qreal>> places = GroupPlaces(painter.viewport().height() / scale);
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        if (i > 0 && places[i].first != places[i - 1].first)
-            Device.newPage();
-        PaintGroup(painter, FPlan.Groups()[i], places[i].second);
-    }
+    Paint(painter, painter.viewport().height() / scale, 2, [&Device] { Device.newPage(); });
 }
 
 QImage TPlanDocument::Picture(qreal Ratio) const
@@ -297,9 +303,7 @@ QImage TPlanDocument::Picture(qreal Ratio) const
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.scale(Ratio, Ratio);
-    PaintHeading(painter, 0, Ratio);
-    const QList<std::pair<int, qreal>> places = GroupPlaces(height);
-    for (qsizetype i = 0; i < places.size(); ++i)
-        PaintGroup(painter, FPlan.Groups()[i], places[i].second);
+    // One endless page.
+    Paint(painter, height, Ratio, [] {});
     return picture;
 }
