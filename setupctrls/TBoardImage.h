@@ -39,8 +39,9 @@ public:
     bool CenterOnForm() const { return FCenterOnForm; }
     void SetCenterOnForm(bool Value) { FCenterOnForm = Value; }
 
-    // Keeps the height at width x AspectRatio while the control is edited in a
-    // form designer; this program has none, so it only takes part in PictureChanged.
+    // Stored and read back; a change re-applies the picture as a new picture
+    // does (its aspect ratio, the size under AutoSize, the transparency).
+    // Nothing scales the control by it.
     bool Scale() const { return FScale; }
     void SetScale(bool Value);
 
