@@ -4,18 +4,27 @@
 # Only what is missing is installed; without root it goes through sudo.
 set -euo pipefail
 
+# The build and the unit tests.
 packages=(
   cmake g++ make pkg-config clang-format python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libjpeg62-turbo-dev libxcb1-dev libx11-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox icewm xdotool wmctrl x11-utils imagemagick
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
-  dbus kwin-x11 kwin-style-breeze xfwm4 mutter
-  dpkg-dev file desktop-file-utils appstream weston qt6-wayland poppler-utils
-  cups cups-client printer-driver-cups-pdf xclip
+  desktop-file-utils appstream poppler-utils
   "$@"
 )
+# The real desktops of the e2e tests (window managers, X servers, the print
+# server, the package's install); SETUP_UNIT_ONLY=1 leaves them out, for a
+# quick start on the unit tests of a new machine.
+if [ "${SETUP_UNIT_ONLY:-0}" != 1 ]; then
+  packages+=(
+    xvfb openbox icewm xdotool wmctrl x11-utils imagemagick
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    dbus kwin-x11 kwin-style-breeze xfwm4 mutter
+    dpkg-dev file weston qt6-wayland
+    cups cups-client printer-driver-cups-pdf xclip
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
