@@ -13,6 +13,7 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <span>
 
@@ -22,6 +23,26 @@ namespace {
 constexpr int SelectorItemHeight = 13;
 
 using Handler = void (TMainForm::*)(QObject*);
+
+// The tables hold the English texts; the controls show them in the user's
+// language. Texts printed on the card (AUTO, X1, ...) and the protocols'
+// names are not marked for translation and stay as they are.
+QString Translated(const QString& Text)
+{
+    return QCoreApplication::translate("CardDefinition", Text.toUtf8().constData());
+}
+
+QStringList Translated(const QStringList& Texts)
+{
+    QStringList translated;
+    for (const QString& text : Texts)
+        translated << Translated(text);
+    return translated;
+}
+
+// Where the English names of a group and of its settings are kept, for --set.
+constexpr const char* EnglishTitleProperty = "EnglishTitle";
+constexpr const char* EnglishItemsProperty = "EnglishItems";
 using PanelMember = TRadioPanel* TMainForm::*;
 
 struct PanelEntry {
@@ -76,57 +97,53 @@ struct CircleEntry {
 // clang-format off
 const PanelEntry panels[] = {
     {&TMainForm::EchoPanel, "EchoPanel", {512, 3, 225, 92},
-     {"Set this jumper to enable local echoing of transmitted characters back to the receiver. "
+     {QT_TRANSLATE_NOOP("CardDefinition", "Set this jumper to enable local echoing of transmitted characters back to the receiver. "
       "It is used to confirm (locally) that a character was transmitted. This jumper must be "
-      "installed for full-duplex RS-422 mode."},
+      "installed for full-duplex RS-422 mode.")},
      &TMainForm::EchoPanelEnter},
     {&TMainForm::ComProtPanel, "ComProtPanel", {12, 40, 246, 118},
-     {"Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most "
+     {QT_TRANSLATE_NOOP("CardDefinition", "Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most "
       "personal computers. It is the type of connection that serial ports in PCs use. However "
       "there are limitations to this specification. RS-422 allows for longer distances, but is "
       "also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire "
-      "connection, making it very flexible.",
-      "", "These jumpers must be installed in order for the card to work properly."},
+      "connection, making it very flexible."), "", QT_TRANSLATE_NOOP("CardDefinition", "These jumpers must be installed in order for the card to work properly.")},
      &TMainForm::ComProtPanelEnter},
     {&TMainForm::RTSPanel, "RTSPanel", {268, 3, 234, 91},
-     {"Auto ON--RTS is hardware controlled.", "Auto OFF--RTS is not hardware controlled.", "",
-      "Set this jumper to select whether the RTS line is controlled through hardware or not. If "
+     {QT_TRANSLATE_NOOP("CardDefinition", "Auto ON--RTS is hardware controlled."), QT_TRANSLATE_NOOP("CardDefinition", "Auto OFF--RTS is not hardware controlled."), "", QT_TRANSLATE_NOOP("CardDefinition", "Set this jumper to select whether the RTS line is controlled through hardware or not. If "
       "the Auto jumper is not installed the RTS (Ready to Send) line is controlled through "
       "software. RTS specifies whether the software is transmitting data or waiting to receive "
-      "it. This line will be set and cleared automatically when this jumper is installed."},
+      "it. This line will be set and cleared automatically when this jumper is installed.")},
      &TMainForm::RTSPanelEnter},
     {&TMainForm::BiasPanel, "BiasPanel", {13, 187, 244, 100},
-     {"Set the BIAS jumpers to allow a greater pull up and pull down.",
-      "For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to "
-      "provide the bias, install these jumpers."},
+     {QT_TRANSLATE_NOOP("CardDefinition", "Set the BIAS jumpers to allow a greater pull up and pull down."), QT_TRANSLATE_NOOP("CardDefinition", "For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to "
+      "provide the bias, install these jumpers.")},
      &TMainForm::BiasPanelEnter},
     {&TMainForm::ClockPanel, "ClockPanel", {391, 488, 204, 68},
-     {"The crystal oscillator on the card permits selection of baud rates up to 115,200 with this "
+     {QT_TRANSLATE_NOOP("CardDefinition", "The crystal oscillator on the card permits selection of baud rates up to 115,200 with this "
       "jumper in the X1 position. 460,800 (4X UART clock) can be achieved by installing this "
-      "jumper in the X4 position."},
+      "jumper in the X4 position.")},
      &TMainForm::ClockPanelEnter},
     {&TMainForm::TermPanel, "TermPanel", {16, 393, 221, 63},
-     {"Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and "
-      "across the transmit/receive input/output for RS-485 operation. ",
-      "In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each "
-      "end of the network should have terminating resistors. "},
+     {QT_TRANSLATE_NOOP("CardDefinition", "Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and "
+      "across the transmit/receive input/output for RS-485 operation. "), QT_TRANSLATE_NOOP("CardDefinition", "In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each "
+      "end of the network should have terminating resistors. ")},
      &TMainForm::TermPanelEnter},
 };
 
 // The selector comes first in its panel's tab order.
 const SelectorEntry selectors[] = {
     {&TMainForm::EchoBox, "EchoBox", &TMainForm::EchoPanel, {12, 16, 96, 21},
-     {"Echo on", "Echo off"}, &TMainForm::EchoBoxChange},
+     {QT_TRANSLATE_NOOP("CardDefinition", "Echo on"), QT_TRANSLATE_NOOP("CardDefinition", "Echo off")}, &TMainForm::EchoBoxChange},
     {&TMainForm::COMBox, "COMBox", &TMainForm::ComProtPanel, {19, 26, 137, 21},
      {"RS-422/485", "RS-232"}, &TMainForm::COMBoxChange},
     {&TMainForm::AutoBox, "AutoBox", &TMainForm::RTSPanel, {22, 19, 105, 21},
-     {"Auto ON", "Auto OFF"}, &TMainForm::AutoBoxChange},
+     {QT_TRANSLATE_NOOP("CardDefinition", "Auto ON"), QT_TRANSLATE_NOOP("CardDefinition", "Auto OFF")}, &TMainForm::AutoBoxChange},
     {&TMainForm::BiasBox, "BiasBox", &TMainForm::BiasPanel, {13, 28, 109, 21},
-     {"+BIAS/-BIAS", "No BIAS"}, &TMainForm::BiasBoxChange},
+     {"+BIAS/-BIAS", QT_TRANSLATE_NOOP("CardDefinition", "No BIAS")}, &TMainForm::BiasBoxChange},
     {&TMainForm::ClockBox, "ClockBox", &TMainForm::ClockPanel, {15, 20, 96, 21},
      {"X1", "X4"}, &TMainForm::ClockBoxChange},
     {&TMainForm::TermBox, "TermBox", &TMainForm::TermPanel, {14, 18, 94, 21},
-     {"Terminate on", "Terminate off"}, &TMainForm::TermBoxChange},
+     {QT_TRANSLATE_NOOP("CardDefinition", "Terminate on"), QT_TRANSLATE_NOOP("CardDefinition", "Terminate off")}, &TMainForm::TermBoxChange},
 };
 
 // The disabled jumpers show neighbours of the same physical block, set in
@@ -166,20 +183,20 @@ const LabelEntry labels[] = {
 // Circles of one title form one group; the pairs mark the two ports' blocks,
 // each circle naming its port and what the card prints beside the place.
 const CircleEntry circles[] = {
-    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, "&Communication Protocol", "A", "JP1"},
-    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, "&Communication Protocol", "B", "JP2"},
-    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "A", "AUTO A/RTS A"},
-    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, "&Auto RTS", "B", "AUTO B/RTS B"},
-    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, "&Echo", "A", "ECHO A"},
-    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, "&Echo", "B", "ECHO B"},
-    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, "&Bias", "", "BIAS1"},
-    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, "&Bias", "", "BIAS2"},
-    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, "&Bias", "", "BIAS3"},
-    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, "&Bias", "", "BIAS4"},
-    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "A", "CLK A"},
-    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, "C&LKX1/CLKX4", "B", "CLK B"},
-    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, "&Port Termination", "A", "TERM A"},
-    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, "&Port Termination", "B", "TERM B"},
+    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Communication Protocol"), "A", "JP1"},
+    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Communication Protocol"), "B", "JP2"},
+    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Auto RTS"), "A", "AUTO A/RTS A"},
+    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Auto RTS"), "B", "AUTO B/RTS B"},
+    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Echo"), "A", "ECHO A"},
+    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Echo"), "B", "ECHO B"},
+    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS1"},
+    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS2"},
+    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS3"},
+    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS4"},
+    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, QT_TRANSLATE_NOOP("CardDefinition", "C&LKX1/CLKX4"), "A", "CLK A"},
+    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, QT_TRANSLATE_NOOP("CardDefinition", "C&LKX1/CLKX4"), "B", "CLK B"},
+    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Port Termination"), "A", "TERM A"},
+    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Port Termination"), "B", "TERM B"},
 };
 // clang-format on
 
@@ -195,7 +212,7 @@ void CreatePanel(TMainForm& form, const PanelEntry& entry)
     auto* panel = new TRadioPanel(form.centralWidget());
     panel->setObjectName(entry.name);
     panel->setGeometry(entry.bounds);
-    panel->SetLines(entry.lines);
+    panel->SetLines(Translated(entry.lines));
     panel->OnEnter = Bind(form, entry.onEnter);
     form.*entry.panel = panel;
 }
@@ -206,7 +223,8 @@ void CreateSelector(TMainForm& form, const SelectorEntry& entry)
     box->setObjectName(entry.name);
     box->setGeometry(entry.bounds);
     box->SetItemHeight(SelectorItemHeight);
-    box->SetItems(entry.items);
+    box->SetItems(Translated(entry.items));
+    box->setProperty(EnglishItemsProperty, entry.items);
     box->OnChange = Bind(form, entry.onChange);
     form.*entry.box = box;
 }
@@ -249,7 +267,8 @@ void CreateCircle(TMainForm& form, const CircleEntry& entry)
     auto* circle = new TBoardHighlight(form.BoardImage1);
     circle->setObjectName(entry.name);
     circle->setGeometry(entry.bounds);
-    circle->SetTitle(entry.title);
+    circle->SetTitle(Translated(entry.title));
+    circle->setProperty(EnglishTitleProperty, QString(entry.title).remove('&'));
     circle->SetPort(entry.port);
     circle->SetMarking(entry.marking);
     form.*entry.circle = circle;
@@ -310,12 +329,22 @@ void BindTwin(TMainForm& form, const TwoJumperEntry& entry)
     const TTwoJumper* twin = form.*entry.twin;
     jumper->SetTwin(form.*entry.twin);
     jumper->SetMarkings(twin->Markings());
-    const QString where = "Set under " + GroupOf(form, twin);
+    const QString where = QCoreApplication::translate("CardDefinition", "Set under %1").arg(GroupOf(form, twin));
     jumper->setToolTip(where);
     jumper->setAccessibleDescription(where);
 }
 
 } // namespace
+
+QString EnglishTitle(const TBoardHighlight* Circle)
+{
+    return Circle->property(EnglishTitleProperty).toString();
+}
+
+QStringList EnglishItems(const QComboBox* Selector)
+{
+    return Selector->property(EnglishItemsProperty).toStringList();
+}
 
 const QStringList& ProtocolJumperMarkings()
 {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QComboBox;
+class TBoardHighlight;
 class TMainForm;
 
 // Creates the card's explanation panels, the photograph with its highlight
@@ -13,3 +15,9 @@ void LoadCardDefinition(TMainForm& form);
 // The card's names of the Com protocol block in port A and in port B, which
 // each of the protocol jumpers made at run time stands for a row of.
 const QStringList& ProtocolJumperMarkings();
+
+// The English names of a circle's group (without "&") and of a selector's
+// items, whatever the language the controls show: --set takes them, so that
+// a script names the settings alike everywhere.
+QString EnglishTitle(const TBoardHighlight* Circle);
+QStringList EnglishItems(const QComboBox* Selector);

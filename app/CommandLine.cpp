@@ -1,8 +1,10 @@
 #include "CommandLine.h"
 
+#include "Languages.h"
 #include "TPlanFile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -22,32 +24,45 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString program = QFileInfo(arguments.value(0, SETUP_PROGRAM_NAME)).fileName();
+    // The answer and Qt's parser speak the user's language, through an
+    // application object that lasts as long as the answer; it touches no
+    // window system.
+    int count = argc;
+    QCoreApplication application(count, argv);
+    InstallTranslators(application);
 
     QCommandLineParser parser;
     // "-platform" is one unknown option, not eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription("Shows how to set the jumpers of the Pelmora VX-2420 two-port PCI serial card.");
-    const QCommandLineOption help({"h", "help"}, "Shows this help and exits.");
-    const QCommandLineOption version({"v", "version"}, "Shows the program's version and exits.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Shows how to set the jumpers of the Pelmora VX-2420 two-port PCI serial card."));
+    const QCommandLineOption help({"h", "help"},
+                                  QCoreApplication::translate("CommandLine", "Shows this help and exits."));
+    const QCommandLineOption version(
+        {"v", "version"}, QCoreApplication::translate("CommandLine", "Shows the program's version and exits."));
     const QCommandLineOption plan(
         "plan",
-        "Writes the jumper plan to FILE (a PDF document, a PNG picture or a text, by the name's"
-        " extension "
-            + PlanExtensionsText() + ") and exits, without showing a window.",
-        "FILE");
-    const QCommandLineOption set("set",
-                                 "With --plan: chooses SETTING for the jumper group GROUP first, as its selector does"
-                                 " (e.g. --set \"Communication Protocol=RS-232\"; letter case is ignored). May be"
-                                 " given more than once.",
-                                 "GROUP=SETTING");
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the jumper plan to FILE (a PDF document, a PNG picture or a "
+                                    "text, by the name's extension %1) and exits, without showing a window.")
+            .arg(PlanExtensionsText()),
+        QCoreApplication::translate("CommandLine", "FILE"));
+    const QCommandLineOption set(
+        "set",
+        QCoreApplication::translate(
+            "CommandLine", "With --plan: chooses SETTING for the jumper group GROUP first, as its selector does"
+                           " (e.g. --set \"Communication Protocol=RS-232\"; letter case is ignored). May be"
+                           " given more than once."),
+        QCoreApplication::translate("CommandLine", "GROUP=SETTING"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(plan);
     parser.addOption(set);
 
-    // The parser names the program only once an application object exists;
-    // the answer comes before there is one, so the first line is made here.
-    const QString usage = "Usage: " + program + " [options]\n" + parser.helpText().section('\n', 1);
+    // The parser names the program by its file, where a link may have
+    // started it under another name: the first line is made here.
+    const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(program) + "\n"
+                          + parser.helpText().section('\n', 1);
     auto refuse = [&](const QString& error) {
         Print(stderr, program + ": " + error + "\n" + usage);
         return 2;
@@ -55,7 +70,8 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return refuse("Unexpected argument '" + parser.positionalArguments().first() + "'.");
+        return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().first()));
     if (parser.isSet(help)) {
         Print(stdout, usage);
         return 0;
@@ -65,14 +81,15 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
         return 0;
     }
     if (parser.isSet(set) && !parser.isSet(plan))
-        return refuse("--set goes with --plan.");
+        return refuse(QCoreApplication::translate("CommandLine", "--set goes with --plan."));
     if (!parser.isSet(plan))
         return std::nullopt;
     TPlanRequest request{parser.value(plan), {}};
     for (const QString& choice : parser.values(set)) {
         const qsizetype equals = choice.indexOf('=');
         if (equals <= 0)
-            return refuse("--set takes GROUP=SETTING, not '" + choice + "'.");
+            return refuse(
+                QCoreApplication::translate("CommandLine", "--set takes GROUP=SETTING, not '%1'.").arg(choice));
         request.Settings.append({choice.left(equals).trimmed(), choice.mid(equals + 1).trimmed()});
     }
     Plan = request;

@@ -1,6 +1,8 @@
 #include "PlanCommand.h"
 
+#include "CardDefinition.h"
 #include "ErrorReport.h"
+#include "Languages.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -9,6 +11,7 @@
 #include "TPlanFile.h"
 #include "TRadioPanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -38,19 +41,35 @@ TComboBox* SelectorOf(const TBoardHighlight* Circle)
     return panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// The group titled `Group` (letter case ignored), by its circle; null, with
-// the groups said, when there is none.
+// The index of `Name` among `Names` or, failing that, among `English`,
+// letter case ignored; -1 when neither has it.
+qsizetype IndexOfName(const QString& Name, const QStringList& Names, const QStringList& English)
+{
+    const QRegularExpression whole("^" + QRegularExpression::escape(Name) + "$",
+                                   QRegularExpression::CaseInsensitiveOption);
+    const qsizetype index = Names.indexOf(whole);
+    return index >= 0 ? index : English.indexOf(whole);
+}
+
+// The group titled `Group` in the user's language or in English (letter
+// case ignored), by its circle; null, with the groups said, when there is none.
 const TBoardHighlight* FindGroup(const TMainForm& Form, const QString& Group)
 {
+    QList<const TBoardHighlight*> circles;
     QStringList titles;
+    QStringList english;
     for (const TBoardHighlight* circle : Form.BoardImage1->Groups()) {
         if (!SelectorOf(circle))
             continue;
-        if (circle->CaptionText().compare(Group, Qt::CaseInsensitive) == 0)
-            return circle;
+        circles << circle;
         titles << circle->CaptionText();
+        english << EnglishTitle(circle);
     }
-    Complain("there is no jumper group '" + Group + "'; the groups are: " + titles.join(", "));
+    const qsizetype index = IndexOfName(Group, titles, english);
+    if (index >= 0)
+        return circles[index];
+    Complain(QCoreApplication::translate("PlanCommand", "there is no jumper group '%1'; the groups are: %2")
+                 .arg(Group, titles.join(", ")));
     return nullptr;
 }
 
@@ -60,15 +79,14 @@ const TBoardHighlight* FindGroup(const TMainForm& Form, const QString& Group)
 bool Choose(const TBoardHighlight* Circle, const QString& Setting)
 {
     TComboBox* selector = SelectorOf(Circle);
-    const int item = ItemsOf(selector).indexOf(
-        QRegularExpression("^" + QRegularExpression::escape(Setting) + "$", QRegularExpression::CaseInsensitiveOption));
+    const qsizetype item = IndexOfName(Setting, ItemsOf(selector), EnglishItems(selector));
     if (item < 0) {
-        Complain("'" + Setting + "' is no setting of " + Circle->CaptionText()
-                 + "; its settings are: " + ItemsOf(selector).join(", "));
+        Complain(QCoreApplication::translate("PlanCommand", "'%1' is no setting of %2; its settings are: %3")
+                     .arg(Setting, Circle->CaptionText(), ItemsOf(selector).join(", ")));
         return false;
     }
     Circle->RadioPanel()->Enter();
-    selector->ChooseItem(item);
+    selector->ChooseItem(int(item));
     return true;
 }
 
@@ -83,7 +101,9 @@ bool ChooseAll(const TMainForm& Form, const QList<std::pair<QString, QString>>& 
         if (!circle)
             return false;
         if (chosen.contains(circle)) {
-            Complain("the jumper group '" + circle->CaptionText() + "' is given more than once with --set");
+            Complain(
+                QCoreApplication::translate("PlanCommand", "the jumper group '%1' is given more than once with --set")
+                    .arg(circle->CaptionText()));
             return false;
         }
         if (!Choose(circle, setting))
@@ -111,21 +131,25 @@ std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
 
 int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[])
 {
-    const std::optional<TPlanFormat> format = PlanFormatOf(Request.FileName);
-    if (!format) {
-        Complain("the plan's file name must end in " + PlanExtensionsText() + ": " + Request.FileName);
-        return 2;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
     ReportingApplication application(argc, argv);
+    InstallTranslators(application);
+    const std::optional<TPlanFormat> format = PlanFormatOf(Request.FileName);
+    if (!format) {
+        Complain(QCoreApplication::translate("PlanCommand", "the plan's file name must end in %1: %2")
+                     .arg(PlanExtensionsText(), Request.FileName));
+        return 2;
+    }
     TMainForm form;
     if (!ChooseAll(form, Request.Settings))
         return 2;
     QString error;
     // Every group not chosen here was asked for as it is: at its default.
-    if (!WritePlanFile(*form.MakePlan("default"), Request.FileName, *format, &error)) {
-        Complain("cannot write " + QDir::toNativeSeparators(Request.FileName) + ": " + error);
+    if (!WritePlanFile(*form.MakePlan(QCoreApplication::translate("PlanCommand", "default")), Request.FileName, *format,
+                       &error)) {
+        Complain(QCoreApplication::translate("PlanCommand", "cannot write %1: %2")
+                     .arg(QDir::toNativeSeparators(Request.FileName), error));
         return 1;
     }
     return 0;

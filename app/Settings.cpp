@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "FontConfiguration.h"
+#include "Languages.h"
 #include "PlanCommand.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     ChoosePlatform();
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     ReportingApplication application(argc, argv);
+    InstallTranslators(application);
     InstallAccessibleControls();
     fontConfiguration.join();
     TMainForm mainForm;

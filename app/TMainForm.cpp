@@ -2,6 +2,7 @@
 
 #include "CardDefinition.h"
 #include "ErrorReport.h"
+#include "MenuCaption.h"
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"
@@ -81,17 +82,17 @@ void TMainForm::CreateMenus()
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     bar->setFont(menuFont);
 
-    File1 = bar->addMenu("&File");
+    File1 = bar->addMenu(FileMenuCaption());
     File1->setObjectName("File1");
-    Exit2 = File1->addAction("&Exit");
+    Exit2 = File1->addAction(tr("&Exit"));
     Exit2->setObjectName("Exit2");
     connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
 
-    Help1 = bar->addMenu("&Help");
+    Help1 = bar->addMenu(HelpMenuCaption());
     Help1->setObjectName("Help1");
-    Howtousethisprogram1 = Help1->addAction("H&ow to use this program");
+    Howtousethisprogram1 = Help1->addAction(tr("H&ow to use this program"));
     Howtousethisprogram1->setObjectName("Howtousethisprogram1");
-    TechnicalSupport1 = Help1->addAction("&Technical Support");
+    TechnicalSupport1 = Help1->addAction(tr("&Technical Support"));
     TechnicalSupport1->setObjectName("TechnicalSupport1");
     connect(Howtousethisprogram1, &QAction::triggered, this,
             [this] { Howtousethisprogram1Click(Howtousethisprogram1); });
@@ -104,7 +105,7 @@ void TMainForm::CreateSupporter()
     SetSup->setObjectName("SetSup");
     SetSup->SetCompanyName("Pelmora");
     SetSup->SetCardNameA("VX-2420");
-    SetSup->SetCallHow("between 8 am and 5 pm Pacific Time at (800) 555-0142");
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at (800) 555-0142"));
     SetSup->SetMultiPort(true);
     SetSup->SetChannels(2);
     SetSup->SetChangeButtons(true);

@@ -79,7 +79,7 @@ public:
     void AboutClick(QObject* Sender);
     // The jumper plan of what the window shows now; `DefaultNote` marks the
     // groups left at their first setting.
-    std::unique_ptr<TJumperPlan> MakePlan(const QString& DefaultNote = "not yet chosen: default") const;
+    std::unique_ptr<TJumperPlan> MakePlan(const QString& DefaultNote = tr("not yet chosen: default")) const;
     void FormActivate(QObject* Sender);
     void Howtousethisprogram1Click(QObject* Sender);
     void TechnicalSupport1Click(QObject* Sender);

@@ -26,12 +26,12 @@
 void TMainForm::CreatePlanMenus()
 {
     // Before "&Exit", which stays the last entry of the File menu.
-    QAction* print = new QAction("&Print Jumper Plan...", File1);
+    QAction* print = new QAction(tr("&Print Jumper Plan..."), File1);
     print->setObjectName("PrintPlan1");
     print->setShortcut(QKeySequence::Print);
-    QAction* save = new QAction("Save Jumper Plan &As...", File1);
+    QAction* save = new QAction(tr("Save Jumper Plan &As..."), File1);
     save->setObjectName("SavePlanAs1");
-    QAction* copy = new QAction("&Copy Jumper Plan", File1);
+    QAction* copy = new QAction(tr("&Copy Jumper Plan"), File1);
     copy->setObjectName("CopyPlan1");
     File1->insertActions(Exit2, {print, save, copy});
     File1->insertSeparator(Exit2);
@@ -39,7 +39,7 @@ void TMainForm::CreatePlanMenus()
     connect(save, &QAction::triggered, this, [this, save] { SavePlanAsClick(save); });
     connect(copy, &QAction::triggered, this, [this, copy] { CopyPlanClick(copy); });
 
-    QAction* about = Help1->addAction("&About");
+    QAction* about = Help1->addAction(tr("&About"));
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, [this, about] { AboutClick(about); });
     planFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -57,8 +57,9 @@ std::unique_ptr<TJumperPlan> TMainForm::MakePlan(const QString& DefaultNote) con
 void TMainForm::PrintPlanClick(QObject*)
 {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const auto answer = QMessageBox::question(
-            this, "Print Jumper Plan", "No printer is installed. Save the jumper plan as a PDF document instead?");
+        const auto answer =
+            QMessageBox::question(this, tr("Print Jumper Plan"),
+                                  tr("No printer is installed. Save the jumper plan as a PDF document instead?"));
         if (answer == QMessageBox::Yes)
             SavePlanAs(TPlanFormat::Pdf);
         return;
@@ -67,7 +68,7 @@ void TMainForm::PrintPlanClick(QObject*)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(plan->Title());
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle("Print Jumper Plan");
+    preview.setWindowTitle(tr("Print Jumper Plan"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&plan](QPrinter* target) { TPlanDocument(*plan).Print(*target); });
     preview.exec();
@@ -83,10 +84,10 @@ void TMainForm::SavePlanAs(TPlanFormat Format)
     QStringList filters;
     for (const TPlanFormatInfo& info : PlanFormats())
         filters << info.Filter();
-    QFileDialog dialog(this, "Save Jumper Plan As", planFolder_, filters.join(";;"));
+    QFileDialog dialog(this, tr("Save Jumper Plan As"), planFolder_, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(InfoOf(Format).Filter());
-    dialog.selectFile("jumper-plan" + PlanExtension(Format));
+    dialog.selectFile(tr("jumper-plan") + PlanExtension(Format));
     // A name typed without an extension takes the chosen type's before the
     // dialog asks whether to replace an existing file.
     const auto takeSuffix = [&dialog](const QString& filter) {
@@ -108,9 +109,9 @@ void TMainForm::SavePlanAs(TPlanFormat Format)
     }
     QString error;
     if (!WritePlanFile(*MakePlan(), fileName, *format, &error))
-        QMessageBox::warning(this, "Save Jumper Plan As",
-                             "The jumper plan could not be saved as " + QDir::toNativeSeparators(fileName) + ":\n"
-                                 + error);
+        QMessageBox::warning(
+            this, tr("Save Jumper Plan As"),
+            tr("The jumper plan could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void TMainForm::CopyPlanClick(QObject*)
@@ -124,12 +125,11 @@ void TMainForm::CopyPlanClick(QObject*)
 
 void TMainForm::AboutClick(QObject*)
 {
-    QMessageBox::about(this, "About Setup",
-                       "<p><b>Setup " SETUP_VERSION "</b><br>Jumper settings for the " + SetSup->CompanyName() + " "
-                           + SetSup->CardNameA()
-                           + " serial card.</p>"
-                             "<p>Provided free of charge with the card, without warranty.</p>"
-                             "<p>Built with Qt "
-                           + QString(qVersion())
-                           + " (LGPL-3.0).</p><p><a href=\"" SETUP_HOMEPAGE_URL "\">" SETUP_HOMEPAGE_URL "</a></p>");
+    QMessageBox::about(
+        this, tr("About Setup"),
+        "<p><b>Setup " SETUP_VERSION "</b><br>"
+            + tr("Jumper settings for the %1 %2 serial card.").arg(SetSup->CompanyName(), SetSup->CardNameA())
+            + "</p><p>" + tr("Provided free of charge with the card, without warranty.") + "</p><p>"
+            + tr("Built with Qt %1 (LGPL-3.0).").arg(qVersion())
+            + "</p><p><a href=\"" SETUP_HOMEPAGE_URL "\">" SETUP_HOMEPAGE_URL "</a></p>");
 }

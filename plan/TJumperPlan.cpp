@@ -33,20 +33,21 @@ struct TJumperWords {
 TJumperWords TwoPinWords(const TTwoJumper* Jumper)
 {
     if (Jumper->Closed())
-        return {"cap on", "caps on"};
-    return {"no cap", "no caps"};
+        return {TJumperPlan::tr("cap on"), TJumperPlan::tr("caps on")};
+    return {TJumperPlan::tr("no cap"), TJumperPlan::tr("no caps")};
 }
 
 TJumperWords ThreePinWords(const TThreeJumper* Jumper, const std::pair<QString, QString>& Sides)
 {
     if (Jumper->JumperState() == jsOpen)
-        return {"no cap", "no caps"};
+        return {TJumperPlan::tr("no cap"), TJumperPlan::tr("no caps")};
     const bool left = Jumper->JumperState() == jsLeft;
     const QString side = left ? Sides.first : Sides.second;
-    const QString pins = left ? "(pins 1-2)" : "(pins 2-3)";
+    const QString pins = left ? TJumperPlan::tr("pins 1-2") : TJumperPlan::tr("pins 2-3");
     if (side.isEmpty())
-        return {"cap on " + pins.mid(1, pins.size() - 2), "caps on " + pins.mid(1, pins.size() - 2)};
-    return {"cap on " + side + " side " + pins, "caps on the " + side + " side " + pins};
+        return {TJumperPlan::tr("cap on %1").arg(pins), TJumperPlan::tr("caps on %1").arg(pins)};
+    return {TJumperPlan::tr("cap on %1 side (%2)").arg(side, pins),
+            TJumperPlan::tr("caps on the %1 side (%2)").arg(side, pins)};
 }
 
 TJumperWords WordsFor(const TCustomJumper* Jumper)
@@ -56,6 +57,12 @@ TJumperWords WordsFor(const TCustomJumper* Jumper)
     return ThreePinWords(qobject_cast<const TThreeJumper*>(Jumper), SideNames(Jumper));
 }
 
+// A step: where, and what to do there.
+QString Step(const QString& Place, const QString& Action)
+{
+    return TJumperPlan::tr("%1: %2").arg(Place, Action);
+}
+
 // Alike jumpers in rows, under one name: one line when they are all set
 // alike ("JP1 and JP2, rows 1-5: caps on ..."), otherwise a line for each row.
 QStringList RowSteps(const QString& Name, const QList<const TCustomJumper*>& Rows)
@@ -63,14 +70,13 @@ QStringList RowSteps(const QString& Name, const QList<const TCustomJumper*>& Row
     QList<TJumperWords> words;
     for (const TCustomJumper* jumper : Rows)
         words << WordsFor(jumper);
-    const QString row = RowWord(Rows.first());
     const bool alike =
         std::all_of(words.begin(), words.end(), [&](const TJumperWords& w) { return w.One == words.first().One; });
     if (alike)
-        return {Name + ", " + row + "s 1-" + QString::number(words.size()) + ": " + words.first().Several};
+        return {Step(Name + ", " + RowsName(Rows.first(), int(words.size())), words.first().Several)};
     QStringList steps;
     for (qsizetype i = 0; i < words.size(); ++i)
-        steps << Name + ", " + row + " " + QString::number(i + 1) + ": " + words[i].One;
+        steps << Step(Name + ", " + RowName(Rows.first(), int(i + 1)), words[i].One);
     return steps;
 }
 
@@ -90,7 +96,7 @@ QStringList StepsFor(const TPlanGroup& Group)
         if (!jumper->isEnabled())
             continue;
         if (JumperRow(jumper) == 0) {
-            steps << nameOf(jumper) + ": " + WordsFor(jumper).One;
+            steps << Step(nameOf(jumper), WordsFor(jumper).One);
             continue;
         }
         if (rows.isEmpty())
@@ -210,7 +216,7 @@ TPlanGroup TJumperPlan::ReadGroup(const TBoardHighlight* Circle, int Number)
 
 QString TJumperPlan::Title() const
 {
-    return "Jumper plan for the " + FHeading.Maker + " " + FHeading.Card;
+    return tr("Jumper plan for the %1 %2").arg(FHeading.Maker, FHeading.Card);
 }
 
 QString TJumperPlan::Subtitle() const
@@ -225,7 +231,7 @@ QString TJumperPlan::SettingText(const TPlanGroup& Group) const
 
 QString TJumperPlan::Text() const
 {
-    QList<QStringList> rows = {{"No.", "Group", "Setting", "On the card", "What to do"}};
+    QList<QStringList> rows = {{tr("No."), tr("Group"), tr("Setting"), tr("On the card"), tr("What to do")}};
     for (const TPlanGroup& group : FGroups) {
         const QStringList steps = group.Steps.isEmpty() ? QStringList{"-"} : group.Steps;
         rows << QStringList{QString::number(group.Number), group.Title, SettingText(group), group.Blocks.join(", "),

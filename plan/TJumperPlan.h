@@ -7,6 +7,7 @@
 // that a first entry would make are made in a holder of the plan's own that
 // is never shown.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -50,6 +51,8 @@ struct TPlanGroup {
 
 class TJumperPlan
 {
+    Q_DECLARE_TR_FUNCTIONS(TJumperPlan)
+
 public:
     struct THeading {
         QString Maker;

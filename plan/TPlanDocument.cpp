@@ -136,7 +136,7 @@ void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top)
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
     Painter.drawText(QRectF(Margin, Top, LayoutWidth - 2 * Margin, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     "How to read the drawings");
+                     TJumperPlan::tr("How to read the drawings"));
     TTwoJumper capped;
     capped.SetClosed(true);
     TTwoJumper open;
@@ -157,11 +157,12 @@ void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top)
     draw(threePin, 3);
     PaintNumber(Painter, QRectF(row(4) + QPointF(10, 1), QSizeF(BadgeSize, BadgeSize)), 1);
     const QStringList meanings = {
-        "Cap fitted: a dark red cap joins both pins.",
-        "No cap: grey, the pins stay open.",
-        "Faded, with a number: set in the section of that number; drawn here where it sits in the block.",
-        "Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).",
-        "Numbered ring on the photograph: where the jumpers of that section are on the card.",
+        TJumperPlan::tr("Cap fitted: a dark red cap joins both pins."),
+        TJumperPlan::tr("No cap: grey, the pins stay open."),
+        TJumperPlan::tr(
+            "Faded, with a number: set in the section of that number; drawn here where it sits in the block."),
+        TJumperPlan::tr("Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3)."),
+        TJumperPlan::tr("Numbered ring on the photograph: where the jumpers of that section are on the card."),
     };
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
@@ -202,12 +203,13 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
     Painter.drawText(QRectF(Margin, y, width, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(Group.Number) + ". " + Group.Title + ": " + FPlan.SettingText(Group));
+                     TJumperPlan::tr("%1. %2: %3").arg(Group.Number).arg(Group.Title, FPlan.SettingText(Group)));
     y += LineHeight + 4;
     Painter.setFont(FontOf(11));
     Painter.drawText(QRectF(Margin, y, width, LineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     "On the card: " + Group.Blocks.join(", ") + " (ringed " + QString::number(Group.Number)
-                         + " on the photograph)");
+                     TJumperPlan::tr("On the card: %1 (ringed %2 on the photograph)")
+                         .arg(Group.Blocks.join(", "))
+                         .arg(Group.Number));
     y += LineHeight;
     if (!Group.Area.isEmpty()) {
         PaintJumpers(Painter, Group, JumpersAt(Top));

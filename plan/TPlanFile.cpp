@@ -4,6 +4,7 @@
 #include "TPlanDocument.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLocale>
@@ -65,9 +66,9 @@ std::optional<QByteArray> TextContents(const TJumperPlan& Plan, QString*)
 // memory no write fails, and the device then takes the whole in writes
 // that are all checked.
 const QList<TPlanFormatInfo> Formats = {
-    {TPlanFormat::Pdf, "PDF document", "pdf", PdfContents},
-    {TPlanFormat::Png, "PNG picture", "png", PlanPng},
-    {TPlanFormat::Text, "Plain text", "txt", TextContents},
+    {TPlanFormat::Pdf, QT_TRANSLATE_NOOP("TPlanFile", "PDF document"), "pdf", PdfContents},
+    {TPlanFormat::Png, QT_TRANSLATE_NOOP("TPlanFile", "PNG picture"), "png", PlanPng},
+    {TPlanFormat::Text, QT_TRANSLATE_NOOP("TPlanFile", "Plain text"), "txt", TextContents},
 };
 
 std::optional<TPlanFormat> FormatWhere(const std::function<bool(const TPlanFormatInfo&)>& Test)
@@ -126,7 +127,7 @@ QByteArray PlanPdf(const TJumperPlan& Plan)
 
 QString TPlanFormatInfo::Filter() const
 {
-    return Name + " (*." + Extension + ")";
+    return QCoreApplication::translate("TPlanFile", Name) + " (*." + Extension + ")";
 }
 
 const QList<TPlanFormatInfo>& PlanFormats()
@@ -163,7 +164,7 @@ QString PlanExtensionsText()
     for (const TPlanFormatInfo& info : Formats)
         extensions << "." + info.Extension;
     const QString last = extensions.takeLast();
-    return extensions.join(", ") + " or " + last;
+    return QCoreApplication::translate("TPlanFile", "%1 or %2").arg(extensions.join(", "), last);
 }
 
 bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, QString* Error)

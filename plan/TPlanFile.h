@@ -19,12 +19,12 @@ enum class TPlanFormat { Pdf, Png, Text };
 // the command line and the writer read.
 struct TPlanFormatInfo {
     TPlanFormat Format;
-    QString Name;      // "PDF document"
+    const char* Name;  // "PDF document", in English: Filter() translates it
     QString Extension; // without its dot: "pdf"
     // The plan in this format, or none with the reason it could not be made.
     std::optional<QByteArray> (*Contents)(const TJumperPlan& Plan, QString* Error);
 
-    // The file dialog's filter: "PDF document (*.pdf)".
+    // The file dialog's filter in the user's language: "PDF document (*.pdf)".
     QString Filter() const;
 };
 

@@ -25,7 +25,7 @@ QString CurrentExceptionText()
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return QStringLiteral("An unknown error occurred.");
+        return QCoreApplication::translate("ErrorReport", "An unknown error occurred.");
     }
 }
 

@@ -393,3 +393,20 @@ void ReadRtf(const QString& rtf, QTextDocument* document)
     document->clear();
     Reader(rtf, document).Read();
 }
+
+QString RtfEscaped(const QString& text)
+{
+    QString rtf;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'{' || c == u'}')
+            rtf += u'\\' + QString(c);
+        else if (c == QChar(0x2014))
+            rtf += QStringLiteral("\\emdash ");
+        else if (c.unicode() > 0x7F)
+            // RTF's numbers are signed 16-bit: code units above 32767 are written negative.
+            rtf += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+        else
+            rtf += c;
+    }
+    return rtf;
+}

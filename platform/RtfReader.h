@@ -28,3 +28,9 @@ class QTextDocument;
 
 // Replaces the content of `document` with the RTF text `rtf`.
 void ReadRtf(const QString& rtf, QTextDocument* document);
+
+// Plain `text` as RTF text that the reader gives back as it is, in a
+// document with one fallback character per Unicode character (\uc1): the
+// reader's special characters escaped, the em dash as \emdash and every
+// other character beyond ASCII as \u with "?" for readers without Unicode.
+QString RtfEscaped(const QString& text);

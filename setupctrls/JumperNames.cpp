@@ -4,6 +4,7 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -94,7 +95,7 @@ std::pair<QString, QString> SideNames(const TCustomJumper* Jumper)
 QString JumperPlace(const TCustomJumper* Jumper)
 {
     if (!Jumper->Markings().isEmpty())
-        return Jumper->Markings().join(" and ");
+        return Jumper->Markings().join(QCoreApplication::translate("JumperNames", " and "));
     if (qobject_cast<const TTwoJumper*>(Jumper)) {
         if (const QLabel* label = LabelBeside(Jumper))
             return label->text();
@@ -110,9 +111,18 @@ int JumperRow(const TCustomJumper* Jumper)
     return int(std::find(siblings.begin(), siblings.end(), Jumper) - siblings.begin()) + 1;
 }
 
-QString RowWord(const TCustomJumper* Jumper)
+QString RowName(const TCustomJumper* Jumper, int Row)
 {
-    return Jumper->Markings().isEmpty() ? "jumper" : "row";
+    if (Jumper->Markings().isEmpty())
+        return QCoreApplication::translate("JumperNames", "jumper %1").arg(Row);
+    return QCoreApplication::translate("JumperNames", "row %1").arg(Row);
+}
+
+QString RowsName(const TCustomJumper* Jumper, int Count)
+{
+    if (Jumper->Markings().isEmpty())
+        return QCoreApplication::translate("JumperNames", "jumpers 1-%1").arg(Count);
+    return QCoreApplication::translate("JumperNames", "rows 1-%1").arg(Count);
 }
 
 QString JumperName(const TCustomJumper* Jumper)
@@ -121,6 +131,6 @@ QString JumperName(const TCustomJumper* Jumper)
     const int row = JumperRow(Jumper);
     if (row == 0)
         return place;
-    const QString rowName = RowWord(Jumper) + " " + QString::number(row);
+    const QString rowName = RowName(Jumper, row);
     return place.isEmpty() ? rowName : place + ", " + rowName;
 }

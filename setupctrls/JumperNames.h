@@ -28,9 +28,11 @@ QString JumperPlace(const TCustomJumper* Jumper);
 // several (they stand in rows); 0 when it is the only one.
 int JumperRow(const TCustomJumper* Jumper);
 
-// "row" where the jumper has markings (the card numbers the rows of a
-// block), "jumper" otherwise.
-QString RowWord(const TCustomJumper* Jumper);
+// A row of the jumper's block, "row 3" where the jumper has markings (the
+// card numbers the rows of a block), "jumper 3" otherwise; and all `Count`
+// rows of it: "rows 1-5", "jumpers 1-5".
+QString RowName(const TCustomJumper* Jumper, int Row);
+QString RowsName(const TCustomJumper* Jumper, int Count);
 
 // The place and the row together: "JP1 and JP2, row 3", "AUTO A and AUTO B",
 // "jumper 2", or empty.

@@ -39,7 +39,7 @@ QString TAccessibleHighlight::text(QAccessible::Text Kind) const
         const TPopupForm* popup = Popup();
         if (!popup || !popup->isVisible())
             return {};
-        return Pinned() ? "popup pinned" : "popup open";
+        return Pinned() ? TBoardHighlight::tr("popup pinned") : TBoardHighlight::tr("popup open");
     }
     default: return QAccessibleWidget::text(Kind);
     }

@@ -60,11 +60,11 @@ QString TAccessibleJumper::Position() const
 {
     const TThreeJumper* jumper = ThreePin();
     if (jumper->JumperState() == jsOpen)
-        return "open";
+        return TCustomJumper::tr("open");
     const auto [left, right] = SideNames(jumper);
     if (jumper->JumperState() == jsLeft)
-        return left.isEmpty() ? QString("left") : left;
-    return right.isEmpty() ? QString("right") : right;
+        return left.isEmpty() ? TCustomJumper::tr("left") : left;
+    return right.isEmpty() ? TCustomJumper::tr("right") : right;
 }
 
 QString TAccessibleJumper::Name() const

@@ -279,9 +279,8 @@ QString TBoardHighlight::PlaceInGroup() const
     const bool portPair = members.size() == 2 && !members[0]->FPort.isEmpty() && !members[1]->FPort.isEmpty()
                           && members[0]->FPort != members[1]->FPort;
     if (portPair)
-        return "port " + FPort;
-    return QString::number(members.indexOf(const_cast<TBoardHighlight*>(this)) + 1) + " of "
-           + QString::number(members.size());
+        return tr("port %1").arg(FPort);
+    return tr("%1 of %2").arg(members.indexOf(const_cast<TBoardHighlight*>(this)) + 1).arg(members.size());
 }
 
 void TBoardHighlight::TintRing(QImage& picture) const

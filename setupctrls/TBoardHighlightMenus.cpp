@@ -19,11 +19,13 @@ namespace {
 QStringList KindMenuSuccessors(THighlightType kind)
 {
     switch (kind) {
-    case htSettings: return {"&Calibration", "&Options", "&Help"};
-    case htCalibration: return {"&Options", "&Help"};
+    case htSettings:
+        return {TBoardHighlight::KindCaption(htCalibration), TBoardHighlight::KindCaption(htOptions),
+                HelpMenuCaption()};
+    case htCalibration: return {TBoardHighlight::KindCaption(htOptions), HelpMenuCaption()};
     case htOptions: break;
     }
-    return {"&Help"};
+    return {HelpMenuCaption()};
 }
 
 // Entries made by a circle point back to it; Previous and Next run its click
@@ -40,11 +42,11 @@ TBoardHighlight* TBoardHighlight::EntryMaker(const QAction* Entry)
 QString TBoardHighlight::KindCaption(THighlightType Kind)
 {
     switch (Kind) {
-    case htOptions: return "&Options";
-    case htCalibration: return "&Calibration";
+    case htOptions: return tr("&Options");
+    case htCalibration: return tr("&Calibration");
     case htSettings: break;
     }
-    return "&Settings";
+    return tr("&Settings");
 }
 
 QAction* TBoardHighlight::KindMenuItem() const

@@ -28,7 +28,7 @@ THelpForm::THelpForm(QWidget* owner, const QString& document)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName("HelpForm");
-    setWindowTitle("Instructions for Settings utility");
+    setWindowTitle(tr("Instructions for Settings utility"));
     KeepOutOfTaskbar(this);
     resize(NewWindowSize);
     CreateControls(document);
@@ -37,7 +37,7 @@ THelpForm::THelpForm(QWidget* owner, const QString& document)
 
 void THelpForm::CreateControls(const QString& document)
 {
-    HelpLabel = new QLabel("How to use this program", this);
+    HelpLabel = new QLabel(tr("How to use this program"), this);
     HelpLabel->setObjectName("HelpLabel");
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font = HelpLabel->font();
@@ -59,7 +59,7 @@ void THelpForm::CreateControls(const QString& document)
     // starts at the top.
     HelpRich->moveCursor(QTextCursor::Start);
 
-    StartButton = new QPushButton("Start", this);
+    StartButton = new QPushButton(tr("Start"), this);
     StartButton->setObjectName("StartButton");
     StartButton->setGeometry(0, 105, 173, 25);
     SetDefaultButton(StartButton);

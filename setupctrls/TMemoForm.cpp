@@ -32,7 +32,7 @@ QPlainTextEdit* TMemoForm::CreateMemo(const QString& name, int closeLeft)
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(closeLeft, 105, 73, 25);
     SetCancelButton(CloseButton);

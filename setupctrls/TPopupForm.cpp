@@ -125,11 +125,11 @@ void TPopupForm::BuildControls(int MemoHeight)
     PopupStatus->addWidget(new QLabel(PopupStatus), 1);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
 
-    PreviousButton = AddButton("PreviousButton", "Previous", 6, &TPopupForm::PreviousClicked);
+    PreviousButton = AddButton("PreviousButton", tr("Previous"), 6, &TPopupForm::PreviousClicked);
     SetAnchors(PreviousButton, akLeft | akBottom);
-    NextButton = AddButton("NextButton", "Next", (cw - 58) / 2, &TPopupForm::NextClicked);
+    NextButton = AddButton("NextButton", tr("Next"), (cw - 58) / 2, &TPopupForm::NextClicked);
     SetAnchors(NextButton, akBottom);
-    DoneButton = AddButton("DoneButton", "Done", cw - 64, &TPopupForm::DoneClicked);
+    DoneButton = AddButton("DoneButton", tr("Done"), cw - 64, &TPopupForm::DoneClicked);
     SetAnchors(DoneButton, akRight | akBottom);
 
     StatusMemo = new QPlainTextEdit(this);
@@ -142,7 +142,7 @@ void TPopupForm::BuildControls(int MemoHeight)
     SetAnchors(StatusMemo, akLeft | akTop | akRight | akBottom);
 }
 
-QPushButton* TPopupForm::AddButton(const char* Name, const char* Caption, int Left, void (TPopupForm::*Clicked)())
+QPushButton* TPopupForm::AddButton(const char* Name, const QString& Caption, int Left, void (TPopupForm::*Clicked)())
 {
     auto* button = new QPushButton(Caption, this);
     button->setObjectName(Name);

@@ -98,7 +98,7 @@ protected:
 private:
     void TakePanel(TRadioPanel* Panel);
     void BuildControls(int MemoHeight);
-    QPushButton* AddButton(const char* Name, const char* Caption, int Left, void (TPopupForm::*Clicked)());
+    QPushButton* AddButton(const char* Name, const QString& Caption, int Left, void (TPopupForm::*Clicked)());
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();

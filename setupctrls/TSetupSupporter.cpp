@@ -4,6 +4,8 @@
 #include "ErrorReport.h"
 #include "FormLayout.h"
 #include "LLQELDRV.h"
+#include "MenuCaption.h"
+#include "RtfReader.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,66 +67,85 @@ QString TSetupSupporter::HelpDocument() const
                        R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
                        R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
                        + CRLF;
-    document += R"({\b )" + FCompanyName + " " + card;
-    if (FBSeries)
-        document += " Series";
-    document += R"( Settings Program}\par\par\fs24)" + CRLF;
-    document += R"(This program will help you configure the option jumpers and settings associated )"
-                R"(with this product. You should have the product in-hand when first using this )"
-                R"(program.\par\par)"
-                + CRLF;
-    document += R"({\cf1\fs24\b Yellow circles} provide information on configuring jumpers and )"
-                R"(switches.\par\par)"
-                + CRLF;
-    document += R"({\cf2\fs24\b Blue circles} are informational only. They provide information on )"
-                R"(standard and optional features of the product family.\par\par)"
-                + CRLF;
-    document += R"({\cf3\fs24\b Red circles} handle calibration and types of configuration that )"
-                R"(require actually controlling the hardware device. Run this settings program )"
-                R"(again once the card is installed. )";
-    document += R"(Repeat the {\cf1 setup circles} (using the same settings) to configure this )"
-                R"(program, then perform the {\cf3 calibration circles}.\par\par)"
-                + CRLF;
-    document += R"(Mouse over the highlight circles to see configuration or information popups for )"
-                R"({\cf1 setup}, {\cf2 features}, and {\cf3 calibration}. Click a highlight circle )"
-                R"(to make its popup remain on-screen. )";
-    document += R"(You can have all or as many of these popups onscreen at the same time as you )"
-                R"(desire.\par\par)"
-                + CRLF;
+    document += R"({\b )" + RtfEscaped(ProgramTitle(FCompanyName + " " + card)) + R"(}\par\par\fs24)" + CRLF;
+    document += HelpParagraph(tr("This program will help you configure the option jumpers and settings associated "
+                                 "with this product. You should have the product in-hand when first using this "
+                                 "program."));
+    document += HelpParagraph(tr("%1 provide information on configuring jumpers and switches."),
+                              {Lead(1, tr("Yellow circles"))});
+    document += HelpParagraph(tr("%1 are informational only. They provide information on standard and optional "
+                                 "features of the product family."),
+                              {Lead(2, tr("Blue circles"))});
+    document += HelpParagraph(
+        tr("%1 handle calibration and types of configuration that require actually "
+           "controlling the hardware device. Run this settings program again once the card "
+           "is installed. Repeat the %2 (using the same settings) to configure this program, "
+           "then perform the %3."),
+        {Lead(3, tr("Red circles")), Coloured(1, tr("setup circles")), Coloured(3, tr("calibration circles"))});
+    document += HelpParagraph(tr("Mouse over the highlight circles to see configuration or information popups for "
+                                 "%1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You "
+                                 "can have all or as many of these popups onscreen at the same time as you desire."),
+                              {Coloured(1, tr("setup")), Coloured(2, tr("features")), Coloured(3, tr("calibration"))});
     if (FMultiPort) {
-        document += R"({\fs32\b Note:} Make sure to set the jumpers for each option group )"
-                    R"(\emdash  the configuration options for each port are handled identically; )";
-        document += R"(this program only shows the setup once, but you need to perform this setup )"
-                    R"(for each group of options on your device.\par\par)"
-                    + CRLF;
+        document += R"({\fs32\b )" + RtfEscaped(tr("Note:")) + "} "
+                    + HelpParagraph(tr("Make sure to set the jumpers for each option group \u2014 the configuration "
+                                       "options for each port are handled identically; this program only shows the "
+                                       "setup once, but you need to perform this setup for each group of options on "
+                                       "your device."));
     }
     if (FOnGetCardString) {
-        document += "To see a list of " + card + R"( cards installed, click "Display )" + card
-                    + R"( Cards Installed" under the File menu.\par\par)" + CRLF;
+        document += HelpParagraph(tr("To see a list of %1 cards installed, click \"%2\" under the File menu.")
+                                      .arg(card, CardListEntryText(card)));
     }
     document += "}";
     return document;
 }
 
+QString TSetupSupporter::HelpParagraph(const QString& Text, const QStringList& Marked)
+{
+    QString rtf = RtfEscaped(Text);
+    for (qsizetype i = 0; i < Marked.size(); ++i)
+        rtf.replace('%' + QString::number(i + 1), Marked[i]);
+    return rtf + R"(\par\par)" + CRLF;
+}
+
+QString TSetupSupporter::Lead(int Colour, const QString& Text)
+{
+    return R"({\cf)" + QString::number(Colour) + R"(\fs24\b )" + RtfEscaped(Text) + "}";
+}
+
+QString TSetupSupporter::Coloured(int Colour, const QString& Text)
+{
+    return R"({\cf)" + QString::number(Colour) + " " + RtfEscaped(Text) + "}";
+}
+
 QString TSetupSupporter::SupportText() const
 {
-    return "There are several ways to get technical support. First and fastest is to skim the "
-           "relevant sections of the manual. However, some questions require personal "
-           "assistance, and "
-           + FCompanyName
-           + " stands ready to provide that help. You can call "
-             "us "
-           + FCallHow + " for any of your product questions." + CRLF + CRLF
-           + "In order to provide the best and fastest support possible, we ask that you be at "
-             "your computer when you call, and have the "
-           + FCompanyName + " product manual and Software Master CD at hand.";
+    return tr("There are several ways to get technical support. First and fastest is to skim the relevant sections "
+              "of the manual. However, some questions require personal assistance, and %1 stands ready to provide "
+              "that help. You can call us %2 for any of your product questions.")
+               .arg(FCompanyName, FCallHow)
+           + CRLF + CRLF
+           + tr("In order to provide the best and fastest support possible, we ask that you be at your computer "
+                "when you call, and have the %1 product manual and Software Master CD at hand.")
+                 .arg(FCompanyName);
+}
+
+QString TSetupSupporter::ProgramTitle(const QString& Product) const
+{
+    return FBSeries ? tr("%1 Series Settings Program").arg(Product) : tr("%1 Settings Program").arg(Product);
+}
+
+QString TSetupSupporter::CardListEntryText(const QString& Card)
+{
+    return tr("Display %1 Cards Installed").arg(Card);
 }
 
 QString TSetupSupporter::TitleText(bool CardFound) const
 {
     if (CardFound)
-        return CardName() + (FBSeries ? " Series" : "") + " Settings Program";
-    return "No " + CardName() + (FBSeries ? " Series Card" : "") + " Found";
+        return ProgramTitle(CardName());
+    return FBSeries ? tr("No %1 Series Card Found").arg(CardName()) : tr("No %1 Found").arg(CardName());
 }
 
 void TSetupSupporter::SetupSupport()
@@ -172,10 +193,10 @@ void TSetupSupporter::AddCardListEntry(const QString& cardName)
     if (!bar)
         return;
     for (QAction* entry : bar->actions()) {
-        if (entry->text() != "&File" || !entry->menu())
+        if (entry->text() != FileMenuCaption() || !entry->menu())
             continue;
         QMenu* file = entry->menu();
-        auto* item = new QAction("Display " + cardName + " Cards Installed", file);
+        auto* item = new QAction(CardListEntryText(cardName), file);
         item->setObjectName("DisplayPCI");
         connect(item, &QAction::triggered, this, [this, item] { ShowCardList(item); });
         file->insertAction(file->actions().value(0), item);
@@ -185,7 +206,7 @@ void TSetupSupporter::AddCardListEntry(const QString& cardName)
 
 bool TSetupSupporter::BuildCardList(const QString& cardName)
 {
-    FPciForm = new TPCIForm(FOwner, cardName + " Cards installed");
+    FPciForm = new TPCIForm(FOwner, tr("%1 Cards installed").arg(cardName));
     QAbstractButton* close = FPciForm->CloseButton;
     connect(close, &QAbstractButton::clicked, this, [this, close] { CloseButtonClick(close); });
     FPciForm->show();
@@ -205,7 +226,7 @@ bool TSetupSupporter::BuildCardList(const QString& cardName)
         }
     }
     if (!cardFound)
-        list->setPlainText("No Card Found");
+        list->setPlainText(tr("No Card Found"));
     return cardFound;
 }
 
@@ -273,7 +294,7 @@ void TSetupSupporter::CalibrationRound()
         FOnBeginCalib(this);
     if (!FOnGetCalibString) {
         SetCalibrating(false);
-        Warn("Error: calibration begun, but OnGetCalibString isn't assigned.", "OnGetCalibString Not Assigned",
+        Warn(tr("Error: calibration begun, but OnGetCalibString isn't assigned."), tr("OnGetCalibString Not Assigned"),
              QMessageBox::Ok, QMessageBox::Ok);
         EndCalibration();
         return;
@@ -295,9 +316,9 @@ void TSetupSupporter::CalibrationRound()
     // The timer stays stopped while the box is open, so no round runs meanwhile.
     SetCalibrating(false);
     const QMessageBox::StandardButton answer =
-        Warn("Total A/D failure. The card may not be installed, or it may be installed at a "
-             "different base address.",
-             "Total A/D failure", QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel);
+        Warn(tr("Total A/D failure. The card may not be installed, or it may be installed at a "
+                "different base address."),
+             tr("Total A/D failure"), QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Retry)
         SetCalibrating(true);
     else
@@ -306,7 +327,7 @@ void TSetupSupporter::CalibrationRound()
 
 void TSetupSupporter::ShowChannelReading(std::uint8_t Channel, const QString& Text)
 {
-    const QString line = "Channel " + QString::number(Channel) + '\t' + Text;
+    const QString line = tr("Channel %1").arg(Channel) + '\t' + Text;
     const QList<TCalibDisplay> displays = CalibDisplays;
     for (const TCalibDisplay& display : displays) {
         QComboBox* box = display.ReadingBox ? *display.ReadingBox : nullptr;
@@ -331,7 +352,7 @@ void TSetupSupporter::EndCalibration()
             const TNotifyEvent handler = FOnStartButtonClick;
             if (handler)
                 connect(button, &QAbstractButton::clicked, button, [handler, button] { handler(button); });
-            button->setText("Start");
+            button->setText(tr("Start"));
         }
     }
     SetCalibrating(false);

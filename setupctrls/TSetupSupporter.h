@@ -108,6 +108,10 @@ public:
     QString HelpDocument() const;
     QString SupportText() const;
     QString TitleText(bool CardFound) const;
+    // "VX-2420 Settings Program", "... Series Settings Program", of `Product`.
+    QString ProgramTitle(const QString& Product) const;
+    // The File menu's entry that shows the cards found.
+    static QString CardListEntryText(const QString& Card);
 
     bool HelpPending() const { return FHelpPending; }
     bool Calibrating() const { return FCalibrating; }
@@ -118,6 +122,13 @@ public:
     TPCIForm* PCIForm() const { return FPciForm; }
 
 private:
+    // A paragraph of the help document: `Text` in RTF, with %1, %2, ...
+    // replaced by the RTF of `Marked` (the marked words, which the
+    // translation places), and the paragraph's end.
+    static QString HelpParagraph(const QString& Text, const QStringList& Marked = {});
+    // Words in colour `Colour` of the help's colour table; a lead is bold too.
+    static QString Lead(int Colour, const QString& Text);
+    static QString Coloured(int Colour, const QString& Text);
     QLabel* CreateHeaderLabel();
     void AddCardListEntry(const QString& cardName);
     bool BuildCardList(const QString& cardName);

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 TTechForm::TTechForm(QWidget* owner, const QString& text)
-    : TMemoForm(owner, "TechForm", "Technical Support")
+    : TMemoForm(owner, "TechForm", tr("Technical Support"))
 {
     TechMemo = CreateMemo("TechMemo", 165);
     TechMemo->setPlainText(text);

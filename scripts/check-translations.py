@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Checks that every shipped language is complete: its .ts file, refreshed
+from the sources by lupdate into a scratch copy, has a finished translation
+for every source text, no entry whose source text is gone, and the same
+placeholders (%1, %2, ...) as each source text; and the desktop entry and the
+AppStream metainfo name and summarise the program in that language too.
+
+Usage: check-translations.py LUPDATE PROJECT_DIR
+Exits 1, naming each fault, when a language is not complete."""
+
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+# The folders whose sources hold the program's texts.
+SOURCE_FOLDERS = ["app", "setupctrls", "plan", "platform"]
+PLACEHOLDER = re.compile(r"%\d+")
+
+
+def refreshed(lupdate, project, ts_file, scratch):
+    """The messages of `ts_file` as lupdate leaves them after reading the sources."""
+    copy = Path(scratch) / ts_file.name
+    shutil.copy(ts_file, copy)
+    sources = [str(project / folder) for folder in SOURCE_FOLDERS]
+    subprocess.run([lupdate, "-silent", "-locations", "none", *sources, "-ts", str(copy)], check=True)
+    return ElementTree.parse(copy).getroot()
+
+
+def message_faults(root, language):
+    faults = []
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            kind = translation.get("type", "") if translation is not None else "unfinished"
+            text = translation.text or "" if translation is not None else ""
+            where = f"{language}: {name}: {source!r}"
+            if kind in ("vanished", "obsolete"):
+                faults.append(f"{where}: no longer in the sources")
+            elif kind == "unfinished" or not text:
+                faults.append(f"{where}: not translated")
+            elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                faults.append(f"{where}: the translation's placeholders differ: {text!r}")
+    return faults
+
+
+def packaging_faults(project, language):
+    desktop = (project / "packaging" / "app.desktop.in").read_text(encoding="utf-8")
+    metainfo = ElementTree.parse(project / "packaging" / "app.metainfo.xml.in").getroot()
+    faults = []
+    for key in ("Name", "GenericName", "Comment"):
+        if not re.search(rf"^{key}\[{language}\]=\S", desktop, re.MULTILINE):
+            faults.append(f"{language}: the desktop entry has no {key}[{language}]")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for tag in ("name", "summary"):
+        if not any(element.get(lang) == language and element.text for element in metainfo.findall(tag)):
+            faults.append(f"{language}: the metainfo has no {tag} in {language}")
+    return faults
+
+
+def main():
+    lupdate, project = sys.argv[1], Path(sys.argv[2])
+    ts_files = sorted((project / "translations").glob("setup_*.ts"))
+    if not ts_files:
+        print("no translations found in", project / "translations")
+        return 1
+    faults = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for ts_file in ts_files:
+            language = ts_file.stem.split("_", 1)[1]
+            faults += message_faults(refreshed(lupdate, project, ts_file, scratch), language)
+            faults += packaging_faults(project, language)
+    for fault in faults:
+        print(fault)
+    languages = ", ".join(f.stem.split("_", 1)[1] for f in ts_files)
+    print(f"{len(ts_files)} languages ({languages}): {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,638 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CardDefinition</name>
+    <message>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Stecken Sie diesen Jumper, damit gesendete Zeichen lokal an den Empfänger zurückgegeben werden (Echo). So lässt sich vor Ort prüfen, ob ein Zeichen gesendet wurde. Für RS-422 im Vollduplex-Betrieb muss dieser Jumper gesteckt sein.</translation>
+    </message>
+    <message>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Mit diesen Jumpern wählen Sie das Protokoll RS-232 oder RS-422/485. RS-232 findet sich in den meisten PCs; die seriellen Ports von PCs nutzen diese Verbindungsart. Diese Norm hat jedoch ihre Grenzen. RS-422 erlaubt größere Entfernungen, ist aber ebenfalls auf eine Verbindung zwischen zwei Teilnehmern beschränkt. RS-485 erlaubt mehrere Teilnehmer an einer Zweidrahtleitung und ist damit sehr flexibel.</translation>
+    </message>
+    <message>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Diese Jumper müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
+    </message>
+    <message>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto EIN: RTS wird von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto AUS: RTS wird nicht von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Mit diesem Jumper wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist der AUTO-Jumper nicht gesteckt, steuert die Software die RTS-Leitung (Ready to Send). RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist dieser Jumper gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Stecken Sie die BIAS-Jumper für einen stärkeren Pull-up und Pull-down.</translation>
+    </message>
+    <message>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Bias. Soll diese Karte den Bias liefern, stecken Sie diese Jumper.</translation>
+    </message>
+    <message>
+        <source>The crystal oscillator on the card permits selection of baud rates up to 115,200 with this jumper in the X1 position. 460,800 (4X UART clock) can be achieved by installing this jumper in the X4 position.</source>
+        <translation>Der Quarzoszillator der Karte erlaubt mit diesem Jumper in Stellung X1 Baudraten bis 115.200. 460.800 (vierfacher UART-Takt) erreichen Sie, wenn Sie den Jumper in Stellung X4 stecken.</translation>
+    </message>
+    <message>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Der gesteckte TERM-Jumper legt einen Abschlusswiderstand von 120 Ohm über den Eingang (RS-422) bzw. über den Sende-/Empfangsanschluss (RS-485).</translation>
+    </message>
+    <message>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>Bei RS-485 mit mehreren Teilnehmern erhalten nur die RS-485-Ports an beiden Enden des Netzes eine Terminierung.</translation>
+    </message>
+    <message>
+        <source>Echo on</source>
+        <translation>Echo ein</translation>
+    </message>
+    <message>
+        <source>Echo off</source>
+        <translation>Echo aus</translation>
+    </message>
+    <message>
+        <source>Auto ON</source>
+        <translation>Auto EIN</translation>
+    </message>
+    <message>
+        <source>Auto OFF</source>
+        <translation>Auto AUS</translation>
+    </message>
+    <message>
+        <source>No BIAS</source>
+        <translation>Ohne BIAS</translation>
+    </message>
+    <message>
+        <source>Terminate on</source>
+        <translation>TERM ein</translation>
+    </message>
+    <message>
+        <source>Terminate off</source>
+        <translation>TERM aus</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Protocol</source>
+        <translation>&amp;Kommunikationsprotokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Auto RTS</source>
+        <translation>&amp;Auto-RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Echo</source>
+        <translation>&amp;Echo</translation>
+    </message>
+    <message>
+        <source>&amp;Bias</source>
+        <translation>&amp;Bias</translation>
+    </message>
+    <message>
+        <source>C&amp;LKX1/CLKX4</source>
+        <translation>Takt C&amp;LKX1/CLKX4</translation>
+    </message>
+    <message>
+        <source>&amp;Port Termination</source>
+        <translation>&amp;Port-Terminierung</translation>
+    </message>
+    <message>
+        <source>Set under %1</source>
+        <translation>Gesetzt unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how to set the jumpers of the Pelmora VX-2420 two-port PCI serial card.</source>
+        <translation>Zeigt, wie die Jumper der seriellen PCI-Karte Pelmora VX-2420 mit zwei Ports zu setzen sind.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>Zeigt die Version des Programms und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Writes the jumper plan to FILE (a PDF document, a PNG picture or a text, by the name&apos;s extension %1) and exits, without showing a window.</source>
+        <translation>Schreibt den Jumperplan in DATEI (ein PDF-Dokument, ein PNG-Bild oder einen Text, je nach Endung %1) und beendet sich, ohne ein Fenster zu zeigen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>With --plan: chooses SETTING for the jumper group GROUP first, as its selector does (e.g. --set &quot;Communication Protocol=RS-232&quot;; letter case is ignored). May be given more than once.</source>
+        <translation>Mit --plan: wählt zuerst EINSTELLUNG für die Jumpergruppe GRUPPE, wie es ihre Auswahlliste tut (z. B. --set &quot;Kommunikationsprotokoll=RS-232&quot;; Groß- und Kleinschreibung zählt nicht; die englischen Namen gelten auch). Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>GROUP=SETTING</source>
+        <translation>GRUPPE=EINSTELLUNG</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Aufruf: %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--set goes with --plan.</source>
+        <translation>--set geht nur zusammen mit --plan.</translation>
+    </message>
+    <message>
+        <source>--set takes GROUP=SETTING, not &apos;%1&apos;.</source>
+        <translation>--set erwartet GRUPPE=EINSTELLUNG, nicht &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>JumperNames</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>jumper %1</source>
+        <translation>Jumper %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>jumpers 1-%1</source>
+        <translation>Jumper 1-%1</translation>
+    </message>
+    <message>
+        <source>rows 1-%1</source>
+        <translation>Reihen 1-%1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCaption</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommand</name>
+    <message>
+        <source>there is no jumper group &apos;%1&apos;; the groups are: %2</source>
+        <translation>es gibt keine Jumpergruppe &apos;%1&apos;; die Gruppen sind: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no setting of %2; its settings are: %3</source>
+        <translation>&apos;%1&apos; ist keine Einstellung von %2; ihre Einstellungen sind: %3</translation>
+    </message>
+    <message>
+        <source>the jumper group &apos;%1&apos; is given more than once with --set</source>
+        <translation>die Jumpergruppe &apos;%1&apos; ist mehrmals mit --set angegeben</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s file name must end in %1: %2</source>
+        <translation>der Dateiname des Plans muss auf %1 enden: %2</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardHighlight</name>
+    <message>
+        <source>popup pinned</source>
+        <translation>Fenster angeheftet</translation>
+    </message>
+    <message>
+        <source>popup open</source>
+        <translation>Fenster offen</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Kalibrierung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomJumper</name>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Instructions for Settings utility</source>
+        <translation>Anleitung zum Einstellprogramm</translation>
+    </message>
+    <message>
+        <source>How to use this program</source>
+        <translation>So benutzen Sie dieses Programm</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TJumperPlan</name>
+    <message>
+        <source>cap on</source>
+        <translation>Steckbrücke stecken</translation>
+    </message>
+    <message>
+        <source>caps on</source>
+        <translation>Steckbrücken stecken</translation>
+    </message>
+    <message>
+        <source>no cap</source>
+        <translation>Steckbrücke abziehen</translation>
+    </message>
+    <message>
+        <source>no caps</source>
+        <translation>Steckbrücken abziehen</translation>
+    </message>
+    <message>
+        <source>pins 1-2</source>
+        <translation>Pins 1-2</translation>
+    </message>
+    <message>
+        <source>pins 2-3</source>
+        <translation>Pins 2-3</translation>
+    </message>
+    <message>
+        <source>cap on %1</source>
+        <translation>Steckbrücke auf %1 stecken</translation>
+    </message>
+    <message>
+        <source>caps on %1</source>
+        <translation>Steckbrücken auf %1 stecken</translation>
+    </message>
+    <message>
+        <source>cap on %1 side (%2)</source>
+        <translation>Steckbrücke auf Seite %1 stecken (%2)</translation>
+    </message>
+    <message>
+        <source>caps on the %1 side (%2)</source>
+        <translation>Steckbrücken auf Seite %1 stecken (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Jumper plan for the %1 %2</source>
+        <translation>Jumperplan für die %1 %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>On the card</source>
+        <translation>Auf der Karte</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <source>How to read the drawings</source>
+        <translation>So lesen Sie die Zeichnungen</translation>
+    </message>
+    <message>
+        <source>Cap fitted: a dark red cap joins both pins.</source>
+        <translation>Steckbrücke gesteckt: eine dunkelrote Steckbrücke verbindet beide Pins.</translation>
+    </message>
+    <message>
+        <source>No cap: grey, the pins stay open.</source>
+        <translation>Keine Steckbrücke: grau, die Pins bleiben offen.</translation>
+    </message>
+    <message>
+        <source>Faded, with a number: set in the section of that number; drawn here where it sits in the block.</source>
+        <translation>Blass, mit Nummer: gesetzt im Abschnitt dieser Nummer; hier an seinem Platz im Block.</translation>
+    </message>
+    <message>
+        <source>Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).</source>
+        <translation>Drei Pins: die Steckbrücke verbindet den mittleren Pin mit der genannten Seite (Pins 1-2 oder 2-3).</translation>
+    </message>
+    <message>
+        <source>Numbered ring on the photograph: where the jumpers of that section are on the card.</source>
+        <translation>Nummerierter Ring im Foto: dort sitzen die Jumper dieses Abschnitts auf der Karte.</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2: %3</translation>
+    </message>
+    <message>
+        <source>On the card: %1 (ringed %2 on the photograph)</source>
+        <translation>Auf der Karte: %1 (im Foto mit %2 markiert)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>H&amp;ow to use this program</source>
+        <translation>&amp;So benutzen Sie dieses Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>&amp;Technischer Support</translation>
+    </message>
+    <message>
+        <source>between 8 am and 5 pm Pacific Time at (800) 555-0142</source>
+        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter +1 (800) 555-0142</translation>
+    </message>
+    <message>
+        <source>not yet chosen: default</source>
+        <translation>noch nicht gewählt: Voreinstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Print Jumper Plan...</source>
+        <translation>Jumperplan &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Save Jumper Plan &amp;As...</source>
+        <translation>Jumperplan speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Jumper Plan</source>
+        <translation>Jumperplan &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Print Jumper Plan</source>
+        <translation>Jumperplan drucken</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save the jumper plan as a PDF document instead?</source>
+        <translation>Es ist kein Drucker eingerichtet. Den Jumperplan stattdessen als PDF-Dokument speichern?</translation>
+    </message>
+    <message>
+        <source>Save Jumper Plan As</source>
+        <translation>Jumperplan speichern unter</translation>
+    </message>
+    <message>
+        <source>jumper-plan</source>
+        <translation>jumperplan</translation>
+    </message>
+    <message>
+        <source>The jumper plan could not be saved as %1:
+%2</source>
+        <translation>Der Jumperplan konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>About Setup</source>
+        <translation>Über Setup</translation>
+    </message>
+    <message>
+        <source>Jumper settings for the %1 %2 serial card.</source>
+        <translation>Jumper-Einstellungen für die serielle Karte %1 %2.</translation>
+    </message>
+    <message>
+        <source>Provided free of charge with the card, without warranty.</source>
+        <translation>Kostenlos mit der Karte geliefert, ohne Gewähr.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 (LGPL-3.0).</source>
+        <translation>Erstellt mit Qt %1 (LGPL-3.0).</translation>
+    </message>
+</context>
+<context>
+    <name>TMemoForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanFile</name>
+    <message>
+        <source>PDF document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Reiner Text</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupForm</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSupporter</name>
+    <message>
+        <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
+        <translation>Dieses Programm hilft Ihnen, die Jumper und Einstellungen dieses Produkts festzulegen. Halten Sie das Produkt bereit, wenn Sie das Programm zum ersten Mal benutzen.</translation>
+    </message>
+    <message>
+        <source>%1 provide information on configuring jumpers and switches.</source>
+        <translation>%1 geben Auskunft über das Setzen von Jumpern und Schaltern.</translation>
+    </message>
+    <message>
+        <source>Yellow circles</source>
+        <translation>Gelbe Kreise</translation>
+    </message>
+    <message>
+        <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
+        <translation>%1 dienen nur der Information. Sie geben Auskunft über Standard- und Zusatzfunktionen der Produktfamilie.</translation>
+    </message>
+    <message>
+        <source>Blue circles</source>
+        <translation>Blaue Kreise</translation>
+    </message>
+    <message>
+        <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
+        <translation>%1 betreffen die Kalibrierung und Einstellungen, die das Gerät selbst ansteuern. Starten Sie dieses Einstellprogramm erneut, sobald die Karte eingebaut ist. Gehen Sie die %2 noch einmal durch (mit denselben Einstellungen), um dieses Programm einzurichten, und führen Sie dann die %3 aus.</translation>
+    </message>
+    <message>
+        <source>Red circles</source>
+        <translation>Rote Kreise</translation>
+    </message>
+    <message>
+        <source>setup circles</source>
+        <translation>Einstellkreise</translation>
+    </message>
+    <message>
+        <source>calibration circles</source>
+        <translation>Kalibrierkreise</translation>
+    </message>
+    <message>
+        <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
+        <translation>Zeigen Sie mit der Maus auf die markierten Kreise, um Fenster zu %1, %2 und %3 zu sehen. Klicken Sie auf einen Kreis, damit sein Fenster geöffnet bleibt. Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>features</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
+        <translation>Setzen Sie die Jumper für jede Gruppe — die Einstellungen sind für jeden Port gleich; das Programm zeigt sie nur einmal, Sie müssen sie aber für jede Gruppe auf Ihrer Karte vornehmen.</translation>
+    </message>
+    <message>
+        <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
+        <translation>Eine Liste der eingebauten %1-Karten zeigt „%2“ im Menü „Datei“.</translation>
+    </message>
+    <message>
+        <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+        <translation>Technischen Support erhalten Sie auf mehreren Wegen. Am schnellsten geht ein Blick in die passenden Abschnitte des Handbuchs. Manche Fragen brauchen jedoch persönliche Hilfe, und %1 steht dafür bereit. Rufen Sie uns bei allen Fragen zum Produkt %2 an.</translation>
+    </message>
+    <message>
+        <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
+        <translation>Damit wir Ihnen schnell und gut helfen können, sitzen Sie beim Anruf bitte an Ihrem Computer und halten Sie das Handbuch von %1 und die Software-Master-CD bereit.</translation>
+    </message>
+    <message>
+        <source>%1 Series Settings Program</source>
+        <translation>Einstellprogramm für die Serie %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings Program</source>
+        <translation>Einstellprogramm für %1</translation>
+    </message>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Eingebaute %1-Karten anzeigen</translation>
+    </message>
+    <message>
+        <source>No %1 Series Card Found</source>
+        <translation>Keine Karte der Serie %1 gefunden</translation>
+    </message>
+    <message>
+        <source>No %1 Found</source>
+        <translation>Keine %1 gefunden</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Eingebaute %1-Karten</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>Fehler: Kalibrierung begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder liegt an einer anderen Basisadresse.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Totalausfall des A/D-Wandlers</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>TTechForm</name>
+    <message>
+        <source>Technical Support</source>
+        <translation>Technischer Support</translation>
+    </message>
+</context>
+</TS>

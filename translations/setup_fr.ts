@@ -1,0 +1,638 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CardDefinition</name>
+    <message>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Mettez ce cavalier pour renvoyer localement au récepteur l’écho des caractères émis. Il permet de vérifier sur place qu’un caractère a bien été émis. Ce cavalier doit être en place pour le mode RS-422 en duplex intégral.</translation>
+    </message>
+    <message>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Ces cavaliers choisissent le protocole RS-232 ou RS-422/485. Le RS-232 équipe la plupart des PC&#xa0;: c’est la liaison qu’utilisent leurs ports série. Cette norme a toutefois ses limites. Le RS-422 permet de plus grandes distances, mais se limite lui aussi à une liaison entre deux nœuds. Le RS-485 accepte plusieurs nœuds sur une liaison à deux fils, ce qui le rend très souple.</translation>
+    </message>
+    <message>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Ces cavaliers doivent être en place pour que la carte fonctionne correctement.</translation>
+    </message>
+    <message>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto ON&#xa0;: RTS est piloté par le matériel.</translation>
+    </message>
+    <message>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto OFF&#xa0;: RTS n’est pas piloté par le matériel.</translation>
+    </message>
+    <message>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Ce cavalier indique si la ligne RTS est pilotée par le matériel. Sans le cavalier AUTO, la ligne RTS (Ready to Send) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Avec ce cavalier en place, la ligne est activée et désactivée automatiquement.</translation>
+    </message>
+    <message>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Mettez les cavaliers BIAS pour une polarisation plus forte (pull-up et pull-down).</translation>
+    </message>
+    <message>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, mettez ces cavaliers.</translation>
+    </message>
+    <message>
+        <source>The crystal oscillator on the card permits selection of baud rates up to 115,200 with this jumper in the X1 position. 460,800 (4X UART clock) can be achieved by installing this jumper in the X4 position.</source>
+        <translation>L’oscillateur à quartz de la carte permet des débits jusqu’à 115&#xa0;200 bauds avec ce cavalier en position X1. Avec le cavalier en position X4, on atteint 460&#xa0;800 bauds (horloge UART quadruple).</translation>
+    </message>
+    <message>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Le cavalier TERM en place met une résistance de terminaison de 120 ohms sur l’entrée en RS-422, et sur l’entrée/sortie d’émission-réception en RS-485.</translation>
+    </message>
+    <message>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>En RS-485 avec plusieurs équipements, seuls les ports RS-485 situés aux deux extrémités du réseau doivent avoir une terminaison.</translation>
+    </message>
+    <message>
+        <source>Echo on</source>
+        <translation>Avec écho</translation>
+    </message>
+    <message>
+        <source>Echo off</source>
+        <translation>Sans écho</translation>
+    </message>
+    <message>
+        <source>Auto ON</source>
+        <translation>Auto ON</translation>
+    </message>
+    <message>
+        <source>Auto OFF</source>
+        <translation>Auto OFF</translation>
+    </message>
+    <message>
+        <source>No BIAS</source>
+        <translation>Sans BIAS</translation>
+    </message>
+    <message>
+        <source>Terminate on</source>
+        <translation>Avec TERM</translation>
+    </message>
+    <message>
+        <source>Terminate off</source>
+        <translation>Sans TERM</translation>
+    </message>
+    <message>
+        <source>&amp;Communication Protocol</source>
+        <translation>Protocole de &amp;communication</translation>
+    </message>
+    <message>
+        <source>&amp;Auto RTS</source>
+        <translation>RTS &amp;automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Echo</source>
+        <translation>&amp;Écho</translation>
+    </message>
+    <message>
+        <source>&amp;Bias</source>
+        <translation>&amp;Polarisation</translation>
+    </message>
+    <message>
+        <source>C&amp;LKX1/CLKX4</source>
+        <translation>Horloge C&amp;LKX1/CLKX4</translation>
+    </message>
+    <message>
+        <source>&amp;Port Termination</source>
+        <translation>&amp;Terminaison des ports</translation>
+    </message>
+    <message>
+        <source>Set under %1</source>
+        <translation>Réglé sous %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how to set the jumpers of the Pelmora VX-2420 two-port PCI serial card.</source>
+        <translation>Montre comment placer les cavaliers de la carte série PCI Pelmora VX-2420 à deux ports.</translation>
+    </message>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>Affiche la version du programme et quitte.</translation>
+    </message>
+    <message>
+        <source>Writes the jumper plan to FILE (a PDF document, a PNG picture or a text, by the name&apos;s extension %1) and exits, without showing a window.</source>
+        <translation>Écrit le plan des cavaliers dans FICHIER (document PDF, image PNG ou texte, selon l’extension du nom&#xa0;: %1) et quitte, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>With --plan: chooses SETTING for the jumper group GROUP first, as its selector does (e.g. --set &quot;Communication Protocol=RS-232&quot;; letter case is ignored). May be given more than once.</source>
+        <translation>Avec --plan&#xa0;: choisit d’abord RÉGLAGE pour le groupe de cavaliers GROUPE, comme sa liste de choix (p. ex. --set &quot;Protocole de communication=RS-232&quot;&#xa0;; majuscules et minuscules sont indifférentes, les noms anglais sont acceptés). Peut être donné plusieurs fois.</translation>
+    </message>
+    <message>
+        <source>GROUP=SETTING</source>
+        <translation>GROUPE=RÉGLAGE</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Usage&#xa0;: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--set goes with --plan.</source>
+        <translation>--set s’emploie avec --plan.</translation>
+    </message>
+    <message>
+        <source>--set takes GROUP=SETTING, not &apos;%1&apos;.</source>
+        <translation>--set attend GROUPE=RÉGLAGE, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>Une erreur inconnue s’est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>JumperNames</name>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>jumper %1</source>
+        <translation>cavalier %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rangée %1</translation>
+    </message>
+    <message>
+        <source>jumpers 1-%1</source>
+        <translation>cavaliers 1-%1</translation>
+    </message>
+    <message>
+        <source>rows 1-%1</source>
+        <translation>rangées 1-%1</translation>
+    </message>
+</context>
+<context>
+    <name>MenuCaption</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommand</name>
+    <message>
+        <source>there is no jumper group &apos;%1&apos;; the groups are: %2</source>
+        <translation>il n’y a pas de groupe de cavaliers «&#xa0;%1&#xa0;»&#xa0;; les groupes sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no setting of %2; its settings are: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un réglage de %2&#xa0;; ses réglages sont&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the jumper group &apos;%1&apos; is given more than once with --set</source>
+        <translation>le groupe de cavaliers «&#xa0;%1&#xa0;» est donné plusieurs fois avec --set</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s file name must end in %1: %2</source>
+        <translation>le nom du fichier du plan doit finir par %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardHighlight</name>
+    <message>
+        <source>popup pinned</source>
+        <translation>fenêtre épinglée</translation>
+    </message>
+    <message>
+        <source>popup open</source>
+        <translation>fenêtre ouverte</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Calibration</source>
+        <translation>&amp;Étalonnage</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomJumper</name>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Instructions for Settings utility</source>
+        <translation>Mode d’emploi du programme de réglage</translation>
+    </message>
+    <message>
+        <source>How to use this program</source>
+        <translation>Comment utiliser ce programme</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>TJumperPlan</name>
+    <message>
+        <source>cap on</source>
+        <translation>mettre le cavalier</translation>
+    </message>
+    <message>
+        <source>caps on</source>
+        <translation>mettre les cavaliers</translation>
+    </message>
+    <message>
+        <source>no cap</source>
+        <translation>retirer le cavalier</translation>
+    </message>
+    <message>
+        <source>no caps</source>
+        <translation>retirer les cavaliers</translation>
+    </message>
+    <message>
+        <source>pins 1-2</source>
+        <translation>broches 1-2</translation>
+    </message>
+    <message>
+        <source>pins 2-3</source>
+        <translation>broches 2-3</translation>
+    </message>
+    <message>
+        <source>cap on %1</source>
+        <translation>mettre le cavalier sur les %1</translation>
+    </message>
+    <message>
+        <source>caps on %1</source>
+        <translation>mettre les cavaliers sur les %1</translation>
+    </message>
+    <message>
+        <source>cap on %1 side (%2)</source>
+        <translation>mettre le cavalier côté %1 (%2)</translation>
+    </message>
+    <message>
+        <source>caps on the %1 side (%2)</source>
+        <translation>mettre les cavaliers côté %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Jumper plan for the %1 %2</source>
+        <translation>Plan des cavaliers de la %1 %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <source>On the card</source>
+        <translation>Sur la carte</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>À faire</translation>
+    </message>
+    <message>
+        <source>How to read the drawings</source>
+        <translation>Comment lire les dessins</translation>
+    </message>
+    <message>
+        <source>Cap fitted: a dark red cap joins both pins.</source>
+        <translation>Cavalier en place&#xa0;: un cavalier rouge foncé relie les deux broches.</translation>
+    </message>
+    <message>
+        <source>No cap: grey, the pins stay open.</source>
+        <translation>Sans cavalier&#xa0;: gris, les broches restent libres.</translation>
+    </message>
+    <message>
+        <source>Faded, with a number: set in the section of that number; drawn here where it sits in the block.</source>
+        <translation>Pâle, avec un numéro&#xa0;: réglé dans la section de ce numéro&#xa0;; dessiné à sa place dans le bloc.</translation>
+    </message>
+    <message>
+        <source>Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).</source>
+        <translation>Trois broches&#xa0;: le cavalier relie la broche du milieu au côté indiqué (broches 1-2 ou 2-3).</translation>
+    </message>
+    <message>
+        <source>Numbered ring on the photograph: where the jumpers of that section are on the card.</source>
+        <translation>Cercle numéroté sur la photo&#xa0;: place des cavaliers de cette section sur la carte.</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3</source>
+        <translation>%1. %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>On the card: %1 (ringed %2 on the photograph)</source>
+        <translation>Sur la carte&#xa0;: %1 (cercle %2 sur la photo)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>H&amp;ow to use this program</source>
+        <translation>&amp;Comment utiliser ce programme</translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <translation>&amp;Assistance technique</translation>
+    </message>
+    <message>
+        <source>between 8 am and 5 pm Pacific Time at (800) 555-0142</source>
+        <translation>de 8&#xa0;h à 17&#xa0;h, heure du Pacifique, au +1 (800) 555-0142</translation>
+    </message>
+    <message>
+        <source>not yet chosen: default</source>
+        <translation>pas encore choisi&#xa0;: par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Print Jumper Plan...</source>
+        <translation>&amp;Imprimer le plan des cavaliers...</translation>
+    </message>
+    <message>
+        <source>Save Jumper Plan &amp;As...</source>
+        <translation>&amp;Enregistrer le plan des cavaliers sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Jumper Plan</source>
+        <translation>&amp;Copier le plan des cavaliers</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Print Jumper Plan</source>
+        <translation>Imprimer le plan des cavaliers</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Save the jumper plan as a PDF document instead?</source>
+        <translation>Aucune imprimante n’est installée. Enregistrer plutôt le plan des cavaliers en document PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save Jumper Plan As</source>
+        <translation>Enregistrer le plan des cavaliers sous</translation>
+    </message>
+    <message>
+        <source>jumper-plan</source>
+        <translation>plan-cavaliers</translation>
+    </message>
+    <message>
+        <source>The jumper plan could not be saved as %1:
+%2</source>
+        <translation>Le plan des cavaliers n’a pas pu être enregistré sous %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>About Setup</source>
+        <translation>À propos de Setup</translation>
+    </message>
+    <message>
+        <source>Jumper settings for the %1 %2 serial card.</source>
+        <translation>Réglage des cavaliers de la carte série %1 %2.</translation>
+    </message>
+    <message>
+        <source>Provided free of charge with the card, without warranty.</source>
+        <translation>Fourni gratuitement avec la carte, sans garantie.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 (LGPL-3.0).</source>
+        <translation>Construit avec Qt %1 (LGPL-3.0).</translation>
+    </message>
+</context>
+<context>
+    <name>TMemoForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanFile</name>
+    <message>
+        <source>PDF document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texte brut</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupForm</name>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TSetupSupporter</name>
+    <message>
+        <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
+        <translation>Ce programme vous aide à régler les cavaliers et les options de ce produit. Ayez le produit sous la main lors de la première utilisation.</translation>
+    </message>
+    <message>
+        <source>%1 provide information on configuring jumpers and switches.</source>
+        <translation>%1 expliquent le réglage des cavaliers et des interrupteurs.</translation>
+    </message>
+    <message>
+        <source>Yellow circles</source>
+        <translation>Les cercles jaunes</translation>
+    </message>
+    <message>
+        <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
+        <translation>%1 sont purement informatifs. Ils présentent les fonctions standard et optionnelles de la gamme.</translation>
+    </message>
+    <message>
+        <source>Blue circles</source>
+        <translation>Les cercles bleus</translation>
+    </message>
+    <message>
+        <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
+        <translation>%1 servent à l’étalonnage et aux réglages qui pilotent le matériel lui-même. Relancez ce programme une fois la carte installée. Reprenez les %2 (avec les mêmes réglages) pour configurer ce programme, puis effectuez les %3.</translation>
+    </message>
+    <message>
+        <source>Red circles</source>
+        <translation>Les cercles rouges</translation>
+    </message>
+    <message>
+        <source>setup circles</source>
+        <translation>cercles de réglage</translation>
+    </message>
+    <message>
+        <source>calibration circles</source>
+        <translation>cercles d’étalonnage</translation>
+    </message>
+    <message>
+        <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
+        <translation>Passez la souris sur les cercles pour voir les fenêtres de %1, de %2 et d’%3. Cliquez sur un cercle pour que sa fenêtre reste affichée. Vous pouvez afficher autant de ces fenêtres que vous le souhaitez en même temps.</translation>
+    </message>
+    <message>
+        <source>setup</source>
+        <translation>réglage</translation>
+    </message>
+    <message>
+        <source>features</source>
+        <translation>fonctions</translation>
+    </message>
+    <message>
+        <source>calibration</source>
+        <translation>étalonnage</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
+        <translation>Réglez bien les cavaliers de chaque groupe — les réglages sont les mêmes pour chaque port&#xa0;; ce programme ne les montre qu’une fois, mais vous devez les faire pour chaque groupe de votre carte.</translation>
+    </message>
+    <message>
+        <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
+        <translation>Pour voir la liste des cartes %1 installées, cliquez sur «&#xa0;%2&#xa0;» dans le menu Fichier.</translation>
+    </message>
+    <message>
+        <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
+        <translation>Vous pouvez obtenir une assistance technique de plusieurs façons. Le plus rapide est de parcourir les sections utiles du manuel. Certaines questions demandent toutefois une aide personnelle, et %1 est là pour vous l’apporter. Appelez-nous %2 pour toute question sur le produit.</translation>
+    </message>
+    <message>
+        <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
+        <translation>Pour que nous puissions vous aider au mieux et au plus vite, soyez devant votre ordinateur quand vous appelez, avec le manuel du produit %1 et le CD Software Master à portée de main.</translation>
+    </message>
+    <message>
+        <source>%1 Series Settings Program</source>
+        <translation>Programme de réglage de la série %1</translation>
+    </message>
+    <message>
+        <source>%1 Settings Program</source>
+        <translation>Programme de réglage %1</translation>
+    </message>
+    <message>
+        <source>Display %1 Cards Installed</source>
+        <translation>Afficher les cartes %1 installées</translation>
+    </message>
+    <message>
+        <source>No %1 Series Card Found</source>
+        <translation>Aucune carte de la série %1 trouvée</translation>
+    </message>
+    <message>
+        <source>No %1 Found</source>
+        <translation>Aucune %1 trouvée</translation>
+    </message>
+    <message>
+        <source>%1 Cards installed</source>
+        <translation>Cartes %1 installées</translation>
+    </message>
+    <message>
+        <source>No Card Found</source>
+        <translation>Aucune carte trouvée</translation>
+    </message>
+    <message>
+        <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
+        <translation>Erreur&#xa0;: étalonnage commencé, mais OnGetCalibString n’est pas affecté.</translation>
+    </message>
+    <message>
+        <source>OnGetCalibString Not Assigned</source>
+        <translation>OnGetCalibString non affecté</translation>
+    </message>
+    <message>
+        <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
+        <translation>Panne totale du convertisseur A/N. La carte n’est peut-être pas installée, ou elle l’est à une autre adresse de base.</translation>
+    </message>
+    <message>
+        <source>Total A/D failure</source>
+        <translation>Panne totale du convertisseur A/N</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>TTechForm</name>
+    <message>
+        <source>Technical Support</source>
+        <translation>Assistance technique</translation>
+    </message>
+</context>
+</TS>
