@@ -51,7 +51,8 @@ QList<QTranslator*> InstallTranslators(QCoreApplication& Application, const QStr
         QList<QTranslator*> installed;
         if (QTranslator* own = Load(Application, "setup_" + language, OwnTranslations))
             installed << own;
-        if (QTranslator* qt = Load(Application, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (QTranslator* qt =
+                Load(Application, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             installed << qt;
         return installed;
     }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -131,12 +132,12 @@ qreal TPlanDocument::LegendHeight()
 }
 
 // What the marks mean, each beside a sample drawn as the plan draws it.
-void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top)
+void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top) const
 {
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
-    Painter.drawText(QRectF(Margin, Top, LayoutWidth - 2 * Margin, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     TJumperPlan::tr("How to read the drawings"));
+    DrawLine(Painter, QRectF(Margin, Top, LayoutWidth - 2 * Margin, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
+             TJumperPlan::tr("How to read the drawings"));
     TTwoJumper capped;
     capped.SetClosed(true);
     TTwoJumper open;
@@ -167,7 +168,8 @@ void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top)
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
     for (qsizetype i = 0; i < meanings.size(); ++i) {
-        Painter.drawText(
+        DrawLine(
+            Painter,
             QRectF(row(int(i)) + QPointF(LegendText, 0), QSizeF(LayoutWidth - Margin - 12 - LegendText - Margin, 18)),
             Qt::AlignLeft | Qt::AlignVCenter, meanings[i]);
     }
@@ -178,12 +180,12 @@ void TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) cons
     qreal y = Top + Margin;
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(18, true));
-    Painter.drawText(QRectF(Margin, y, LayoutWidth - 2 * Margin, TitleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     FPlan.Title());
+    DrawLine(Painter, QRectF(Margin, y, LayoutWidth - 2 * Margin, TitleHeight), Qt::AlignLeft | Qt::AlignTop,
+             FPlan.Title());
     y += TitleHeight;
     Painter.setFont(FontOf(11));
-    Painter.drawText(QRectF(Margin, y, LayoutWidth - 2 * Margin, LineHeight), Qt::AlignLeft | Qt::AlignTop,
-                     FPlan.Subtitle());
+    DrawLine(Painter, QRectF(Margin, y, LayoutWidth - 2 * Margin, LineHeight), Qt::AlignLeft | Qt::AlignTop,
+             FPlan.Subtitle());
     y += LineHeight + GroupGap;
     const QSizeF photograph(FPlan.Board()->Picture()->Width(), FPlan.Board()->Picture()->Height());
     Painter.drawImage(QRectF(QPointF(Margin, y), photograph), Overview(Ratio));
@@ -202,14 +204,14 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
     qreal y = Top;
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
-    Painter.drawText(QRectF(Margin, y, width, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     TJumperPlan::tr("%1. %2: %3").arg(Group.Number).arg(Group.Title, FPlan.SettingText(Group)));
+    DrawLine(Painter, QRectF(Margin, y, width, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
+             TJumperPlan::tr("%1. %2: %3").arg(Group.Number).arg(Group.Title, FPlan.SettingText(Group)));
     y += LineHeight + 4;
     Painter.setFont(FontOf(11));
-    Painter.drawText(QRectF(Margin, y, width, LineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     TJumperPlan::tr("On the card: %1 (ringed %2 on the photograph)")
-                         .arg(Group.Blocks.join(", "))
-                         .arg(Group.Number));
+    DrawLine(Painter, QRectF(Margin, y, width, LineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+             TJumperPlan::tr("On the card: %1 (ringed %2 on the photograph)")
+                 .arg(Group.Blocks.join(", "))
+                 .arg(Group.Number));
     y += LineHeight;
     if (!Group.Area.isEmpty()) {
         PaintJumpers(Painter, Group, JumpersAt(Top));
@@ -218,7 +220,7 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
     for (const QString& step : Group.Steps) {
-        Painter.drawText(QRectF(Margin + 12, y, width - 12, LineHeight), Qt::AlignLeft | Qt::AlignVCenter, step);
+        DrawLine(Painter, QRectF(Margin + 12, y, width - 12, LineHeight), Qt::AlignLeft | Qt::AlignVCenter, step);
         y += LineHeight;
     }
 }
@@ -308,4 +310,24 @@ QImage TPlanDocument::Picture(qreal Ratio) const
     // One endless page.
     Paint(painter, height, Ratio, [] {});
     return picture;
+}
+
+void TPlanDocument::DrawLine(QPainter& Painter, const QRectF& Room, int Flags, const QString& Text) const
+{
+    QRectF needed;
+    Painter.drawText(Room, Flags, Text, &needed);
+    // Less than a pixel beyond is the last letter's spacing, not ink.
+    if (FOverflowing && needed.width() > Room.width() + 1)
+        *FOverflowing << Text;
+}
+
+QStringList TPlanDocument::Overflowing() const
+{
+    QStringList overflowing;
+    FOverflowing = &overflowing;
+    QImage page(1, 1, QImage::Format_RGB32);
+    QPainter painter(&page);
+    Paint(painter, std::numeric_limits<qreal>::max(), 1, [] {});
+    FOverflowing = nullptr;
+    return overflowing;
 }

@@ -8,6 +8,7 @@
 // and searchable.
 
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,6 +46,12 @@ public:
     };
     TPlace PlaceOf(const TCustomJumper* Jumper, qreal PageHeight) const;
 
+    // The lines of text (headings, legend, steps) that do not fit the room
+    // the layout gives them and are cut where they are painted: none, in
+    // every language the plan is worded in. The labels beside the jumpers
+    // are the card's markings, in the places their panels give them.
+    QStringList Overflowing() const;
+
 private:
     // Where each group's block starts: its page and its top there.
     QList<std::pair<int, qreal>> GroupPlaces(qreal PageHeight) const;
@@ -55,11 +62,15 @@ private:
     void Paint(QPainter& Painter, qreal PageHeight, qreal Ratio, const std::function<void()>& NewPage) const;
     qreal HeadingHeight() const;
     static qreal LegendHeight();
-    static void PaintLegend(QPainter& Painter, qreal Top);
+    void PaintLegend(QPainter& Painter, qreal Top) const;
+    // One line of text in `Room`, cut where it is longer; counted when
+    // FOverflowing is set.
+    void DrawLine(QPainter& Painter, const QRectF& Room, int Flags, const QString& Text) const;
     qreal GroupHeight(const TPlanGroup& Group) const;
     void PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) const;
     void PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal Top) const;
     void PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const;
 
     const TJumperPlan& FPlan;
+    mutable QStringList* FOverflowing = nullptr;
 };

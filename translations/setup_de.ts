@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>How to use this program</source>
-        <translation>So benutzen Sie dieses Programm</translation>
+        <translation>So bedienen Sie das Programm</translation>
     </message>
     <message>
         <source>Start</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).</source>
-        <translation>Drei Pins: die Steckbrücke verbindet den mittleren Pin mit der genannten Seite (Pins 1-2 oder 2-3).</translation>
+        <translation>Drei Pins: die Steckbrücke verbindet den Mittelpin mit der genannten Seite (1-2 oder 2-3).</translation>
     </message>
     <message>
         <source>Numbered ring on the photograph: where the jumpers of that section are on the card.</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>H&amp;ow to use this program</source>
-        <translation>&amp;So benutzen Sie dieses Programm</translation>
+        <translation>&amp;So bedienen Sie das Programm</translation>
     </message>
     <message>
         <source>&amp;Technical Support</source>

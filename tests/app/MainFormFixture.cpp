@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "AccessibleControls.h"
+#include "TBoardHighlight.h"
 #include "TComboBox.h"
 #include "TRadioPanel.h"
 #include "TSetupSupporter.h"
@@ -18,7 +19,7 @@ bool MainFormFixture::Start()
     form = std::make_unique<TMainForm>();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())
-        || !QTest::qWaitFor([&] { return SettingsEntry("&Port Termination"); }))
+        || !QTest::qWaitFor([&] { return SettingsEntry(form->TermA->Title()); }))
         return false;
     // The help window comes up shortly after the first activation; put it
     // away first, so that it takes no focus in the middle of a test.
@@ -31,7 +32,7 @@ bool MainFormFixture::Start()
 QMenu* MainFormFixture::SettingsMenu() const
 {
     for (QAction* top : form->menuBar()->actions()) {
-        if (top->text() == "&Settings" && top->menu())
+        if (top->text() == TBoardHighlight::KindCaption(htSettings) && top->menu())
             return top->menu();
     }
     return nullptr;

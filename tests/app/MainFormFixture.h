@@ -20,7 +20,8 @@ public:
     bool Start();
     void Stop() { form.reset(); }
 
-    // The "&Settings" menu the circles made; null before they did.
+    // The "&Settings" menu the circles made (in the language of the
+    // translators installed); null before they did.
     QMenu* SettingsMenu() const;
     // An entry of the "&Settings" menu by its caption; null when there is none.
     QAction* SettingsEntry(const QString& Caption) const;

@@ -26,6 +26,9 @@ QProcess* DesktopSession::Spawn(const QString& program, const QStringList& argum
     if (!sessionBus_.isEmpty())
         environment.insert("DBUS_SESSION_BUS_ADDRESS", sessionBus_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(name);
+    environment.insert("LANG", locale_);
     // KWin as on a plain X server, without compositing.
     environment.insert("KWIN_COMPOSE", "N");
     // KDE's programs restart themselves after a crash; losing the display at
@@ -437,7 +440,7 @@ QPoint BoardOrigin(DesktopSession& desktop, unsigned long mainWindow)
     return QPoint(client.left(), top) + CentredBoard(desktop.OuterGeometry(mainWindow));
 }
 
-SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
+SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help, const QString& helpTitle)
 {
     desktop.MoveMouse(QPoint(desktop.ScreenSize().width() - 10, desktop.ScreenSize().height() - 10));
     SetupProgram program;
@@ -453,7 +456,7 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help)
         return failed("no window \"Setup\"");
     if (!DesktopSession::WaitFor([&] { return desktop.IsMaximized(window); }))
         return failed("the main window was not maximised");
-    program.helpWindow = desktop.FindWindow(HelpTitle);
+    program.helpWindow = desktop.FindWindow(helpTitle);
     if (!program.helpWindow)
         return failed("no help window");
     if (help == HelpWindow::Close) {

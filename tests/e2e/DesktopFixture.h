@@ -45,6 +45,10 @@ public:
     // as root; false (with Error()) otherwise.
     bool StartTwoMonitors(int primary, const QString& windowManager = "openbox");
     inline static const QList<QRect> TwoMonitors = {{0, 0, 1280, 1024}, {1280, 0, 1280, 1024}};
+    // The locale the programs started from now on run in, as the desktop
+    // sets it: LANG only (LANGUAGE, LC_ALL and LC_MESSAGES unset). The
+    // default, "C.UTF-8", gives the program its English.
+    void SetLocale(const QString& locale) { locale_ = locale; }
     QString Display() const { return display_; }
     QSize ScreenSize() const { return screen_; }
     QString Error() const { return error_; }
@@ -122,6 +126,7 @@ private:
     QString sessionBus_;
     QSize screen_;
     QString error_;
+    QString locale_ = "C.UTF-8";
 };
 
 // "x,y wxh", for failure messages.
@@ -157,8 +162,9 @@ struct SetupProgram {
 };
 enum class HelpWindow { Keep, Close };
 // Starts the program; with HelpWindow::Close the help window, once it has
-// the focus, is closed through the window manager.
-SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
+// the focus, is closed through the window manager. The help window is found
+// by its caption, `helpTitle` in a language other than English.
+SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help, const QString& helpTitle = HelpTitle);
 // Ends the program through the window manager's close request for its main
 // window, as the window's close button does (Alt+F4 is the window manager's
 // shortcut, which KWin registers only a while after it starts); true when
