@@ -37,7 +37,10 @@ void CheckLabel(const QLabel* Label, QStringList& Cut)
         return;
     const int needed = Label->fontMetrics().horizontalAdvance(Label->text());
     if (needed > Label->contentsRect().width())
-        Cut << QString("%1 \"%2\": %3 > %4").arg(Where(Label), Label->text()).arg(needed).arg(Label->contentsRect().width());
+        Cut << QString("%1 \"%2\": %3 > %4")
+                   .arg(Where(Label), Label->text())
+                   .arg(needed)
+                   .arg(Label->contentsRect().width());
 }
 
 void CheckButton(const QPushButton* Button, QStringList& Cut)

@@ -140,7 +140,8 @@ private slots:
             texts.Own("TJumperPlan", "How to read the drawings"),
             texts.Own("TJumperPlan", "%1: %2")
                 .arg("AUTO A" + texts.Own("JumperNames", " and ") + "AUTO B", texts.Own("TJumperPlan", "cap on")),
-            Simplified(texts.Own("TJumperPlan", "On the card: %1 (ringed %2 on the photograph)").arg("JP1, JP2").arg(1)),
+            Simplified(
+                texts.Own("TJumperPlan", "On the card: %1 (ringed %2 on the photograph)").arg("JP1, JP2").arg(1)),
         };
         for (const QString& text : expected)
             QVERIFY2(plan.contains(Simplified(text)), qPrintable("\"" + text + "\" is not in the plan: " + plan));
