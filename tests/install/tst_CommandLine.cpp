@@ -234,6 +234,51 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // --set takes a group's and a setting's names in English, as scripts
+    // write them everywhere, and in the user's language alike: both give
+    // the same plan, in that language.
+    void setTakesEnglishAndTranslatedNames_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("translated");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << QStringList{"Kommunikationsprotokoll=RS-232", "echo=echo aus",
+                                               "Port-Terminierung=TERM aus"};
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << QStringList{"protocole de communication=RS-232", QString::fromUtf8("Écho=Sans écho"),
+                                               "Terminaison des ports=sans term"};
+    }
+
+    void setTakesEnglishAndTranslatedNames()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, translated);
+        const QStringList english{"Communication Protocol=RS-232", "Echo=Echo off", "port termination=terminate off"};
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.remove("LANGUAGE");
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        environment.insert("LANG", locale);
+        QTemporaryDir folder;
+        QStringList plans;
+        for (const QStringList& names : {english, translated}) {
+            const QString file = folder.filePath(QString("plan-%1.txt").arg(plans.size()));
+            QStringList arguments{"--plan", file};
+            for (const QString& name : names)
+                arguments << "--set" << name;
+            const Run run = RunProgram(arguments, environment);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            // Without the line of the time it was made.
+            QStringList lines = QString::fromUtf8(written.readAll()).split('\n');
+            lines.removeAt(1);
+            plans << lines.join('\n');
+        }
+        QCOMPARE(plans[1], plans[0]);
+        QVERIFY2(!plans[0].contains("Jumper plan") && !plans[0].contains("(default)"), qPrintable(plans[0]));
+    }
+
     // A plan that cannot be written whole to a full disk is not written at
     // all: status 1 with the system's reason, the older file at the name
     // byte for byte as it was, no temporary file left.

@@ -340,6 +340,28 @@ private slots:
         ReadRtf(R"({\rtf1 new})", &document);
         QCOMPARE(document.toPlainText(), QString("new"));
     }
+
+    // Plain text written with RtfEscaped reads back as it was: letters beyond
+    // ASCII (the translations' é, ü, ß, œ), the em dash the reader knows by
+    // name, a character beyond 32767 and the reader's own special characters.
+    void escapedTextReadsBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("French") << QString::fromUtf8("Mode d’emploi : réglé à côté");
+        QTest::newRow("German") << QString::fromUtf8("Größe über Maß, Steckbrücke");
+        QTest::newRow("ligature") << QString::fromUtf8("nœud, Œuvre");
+        QTest::newRow("em dash") << QString::fromUtf8("group — the port");
+        QTest::newRow("beyond 32767") << QString::fromUtf8("\u4e2d\ufffd");
+        QTest::newRow("RTF's own characters") << QString("{\\b not bold} \\par");
+    }
+
+    void escapedTextReadsBack()
+    {
+        QFETCH(QString, text);
+        QTextDocument document;
+        ReadRtf(R"({\rtf1\ansi\ansicpg1252\uc1 )" + RtfEscaped(text) + "}", &document);
+        QCOMPARE(document.toPlainText(), text);
+    }
 };
 
 QTEST_MAIN(RtfReaderTest)
