@@ -269,7 +269,7 @@
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
-        <translation>Mode d’emploi du programme</translation>
+        <translation>Utilisation du programme</translation>
     </message>
     <message>
         <source>How to use this program</source>

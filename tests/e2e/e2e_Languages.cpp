@@ -44,10 +44,11 @@ QString Accelerator(const QString& caption)
     return caption.mid(caption.indexOf('&') + 1, 1).toLower();
 }
 
-// Text with every run of white space made one space, as pdftotext breaks lines.
+// Text with every run of white space made one space, as pdftotext breaks
+// lines; the no-break spaces of French typography may come out as spaces.
 QString Simplified(const QString& text)
 {
-    return QString(text).replace(QRegularExpression("\\s+"), " ").trimmed();
+    return QString(text).replace(QRegularExpression("[\\s\\x{00a0}]+"), " ").trimmed();
 }
 
 QString PdfText(const QString& fileName)
