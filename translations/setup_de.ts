@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>C&amp;LKX1/CLKX4</source>
-        <translation>Takt C&amp;LKX1/CLKX4</translation>
+        <translation>C&amp;LKX1/CLKX4</translation>
     </message>
     <message>
         <source>&amp;Port Termination</source>
