@@ -12,6 +12,7 @@
 // machine runs is never touched.
 
 #include "DesktopFixture.h"
+#include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,36 +60,6 @@ QByteArray RunOnDisplay(DesktopSession& desktop, const QString& program, const Q
     process.waitForFinished(20000);
     return process.readAllStandardOutput();
 }
-
-// Sets an environment variable of the test process (which the programs it
-// starts inherit) and puts the old value back at the end of the scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const std::optional<QByteArray>& value)
-        : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            old_ = qgetenv(name);
-        if (value)
-            qputenv(name, *value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (old_)
-            qputenv(name_, *old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<QByteArray> old_;
-};
 
 // The plan's text as `--plan` writes it with every group at its default, as
 // the program starts; empty when that fails.
