@@ -5,6 +5,7 @@
 
 #include "JumperNames.h"
 #include "MainFormFixture.h"
+#include "Pictures.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
 #include "TJumperPlan.h"
@@ -24,9 +25,6 @@
 #include <limits>
 
 namespace {
-
-const QRgb Maroon = qRgb(0x80, 0, 0);
-const QRgb Grey = qRgb(0x80, 0x80, 0x80);
 
 const TPlanGroup* GroupTitled(const TJumperPlan& Plan, const QString& Title)
 {
