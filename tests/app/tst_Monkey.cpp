@@ -10,6 +10,7 @@
 // step.) Timers of the program run in real time, so a replay takes the same
 // actions but may meet a timer at another step.
 
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
 #include "RandomPicks.h"
 #include "TBoardHighlight.h"
@@ -488,7 +489,7 @@ private slots:
 
         standardMessages = qInstallMessageHandler(QuietMessages);
         QStringList reports;
-        const TErrorReporter previous = SetErrorReporter([&](const QString& text) { reports << text; });
+        const TErrorReporter previous = CaptureErrorReports(reports);
 
         auto form = std::make_unique<TMainForm>();
         form->showMaximized();
