@@ -217,15 +217,11 @@ QString DesktopSession::ProgramOutput(QProcess& program) const
     return QString::fromLocal8Bit(program.readAll());
 }
 
-QString DesktopSession::Run(const QString& program, const QStringList& arguments)
+Command DesktopSession::RunOnDisplay(const QString& program, const QStringList& arguments, int timeoutMs)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return RunCommand(program, arguments, {.timeoutMs = timeoutMs, .environment = environment});
 }
 
 unsigned long DesktopSession::FindWindow(const QString& title, int timeoutMs)
@@ -333,13 +329,7 @@ QList<unsigned long> DesktopSession::StackingOrder()
 
 QImage DesktopSession::Screenshot(const QString& name)
 {
-    QProcess import;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display_);
-    import.setProcessEnvironment(environment);
-    import.start("import", {"-window", "root", "png:-"});
-    import.waitForFinished(30000);
-    const QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    const QImage shot = QImage::fromData(RunOnDisplay("import", {"-window", "root", "png:-"}, 30000).bytes, "PNG");
     QDir().mkpath(SETUP_ARTIFACT_DIR);
     shot.save(QString(SETUP_ARTIFACT_DIR) + "/" + name + ".png");
     return shot;

@@ -7,6 +7,8 @@
 // user would. Everything it started is ended when it is destroyed, also when
 // a test fails half-way; its processes die with the test process too.
 
+#include "Commands.h"
+
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
@@ -100,8 +102,10 @@ public:
     // keyboard; true when the menu opened and `program` ended after it.
     bool ExitThroughFileMenu(unsigned long window, QProcess& program);
 
+    // Runs a command on the display, up to `timeoutMs`.
+    Command RunOnDisplay(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
     // Runs a command on the display and returns its standard output.
-    QString Run(const QString& program, const QStringList& arguments);
+    QString Run(const QString& program, const QStringList& arguments) { return RunOnDisplay(program, arguments).out; }
 
     // Polls `condition` until it holds or `timeoutMs` passes.
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);

@@ -32,35 +32,6 @@ namespace {
 const QString SaveTitle = "Save Jumper Plan As";
 const QString PrintTitle = "Print Jumper Plan";
 
-struct Command {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-Command RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        return {-1, {}, program + " did not finish: " + process.errorString()};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-
-// A command run on the desktop's display, its output as bytes (the clipboard
-// may hold a picture).
-QByteArray RunOnDisplay(DesktopSession& desktop, const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", desktop.Display());
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return process.readAllStandardOutput();
-}
-
 // The plan's text as `--plan` writes it with every group at its default, as
 // the program starts; empty when that fails.
 QString PlanFromCommandLine(const QString& folder)
@@ -235,12 +206,11 @@ public:
     QString Queue() const { return queue_; }
     QString Output() const { return folder_.filePath("out"); }
     // The jobs of the queue that are done, as lpstat lists them.
-    QString CompletedJobs() { return QString::fromLocal8Bit(Lp("lpstat", {"-W", "completed", "-o", queue_}).out); }
+    QString CompletedJobs() { return RunCommand("lpstat", {"-W", "completed", "-o", queue_}).out; }
     // The server's and cups-pdf's logs, for failure messages.
     QString Logs() const;
 
 private:
-    Command Lp(const QString& program, const QStringList& arguments) { return RunCommand(program, arguments); }
     bool Write(const QString& path, const QString& text);
 
     QTemporaryDir folder_;
@@ -321,7 +291,8 @@ bool PrintServer::Start()
     printer_.emplace("PRINTER", std::nullopt);
     lpDest_.emplace("LPDEST", std::nullopt);
     const bool running = DesktopSession::WaitFor([&] {
-        return cupsd_.state() == QProcess::NotRunning || Lp("lpstat", {"-r"}).out.contains("scheduler is running");
+        return cupsd_.state() == QProcess::NotRunning
+               || RunCommand("lpstat", {"-r"}).out.contains("scheduler is running");
     });
     if (!running || cupsd_.state() == QProcess::NotRunning) {
         error_ = "cupsd did not come up: " + QString::fromLocal8Bit(cupsd_.readAll()) + Logs();
@@ -334,7 +305,7 @@ bool PrintServer::Start()
                                        "pdftops-renderer-default=pdftocairo"},
                                       {"-d", queue_}};
     for (const QStringList& arguments : setup) {
-        const Command admin = Lp("lpadmin", arguments);
+        const Command admin = RunCommand("lpadmin", arguments);
         if (admin.status != 0) {
             error_ = "lpadmin " + arguments.join(' ') + " failed: " + admin.err;
             return false;
@@ -558,18 +529,17 @@ private slots:
 
         QString text;
         const bool copied = DesktopSession::WaitFor([&] {
-            text = QString::fromUtf8(RunOnDisplay(desktop, "xclip", {"-o", "-selection", "clipboard"}));
+            text = desktop.RunOnDisplay("xclip", {"-o", "-selection", "clipboard"}).out;
             return !text.isEmpty();
         });
         QVERIFY2(copied, "nothing on the clipboard");
         QCOMPARE(Undated(text).first(), Undated(plan_).first());
         QCOMPARE(PlanCells(text), windowCells_);
         // And the picture, for an e-mail program that takes one.
-        const QString targets =
-            QString::fromLatin1(RunOnDisplay(desktop, "xclip", {"-o", "-selection", "clipboard", "-t", "TARGETS"}));
+        const QString targets = desktop.RunOnDisplay("xclip", {"-o", "-selection", "clipboard", "-t", "TARGETS"}).out;
         QVERIFY2(targets.contains("image/png"), qPrintable("the clipboard offers " + targets));
         const QImage picture = QImage::fromData(
-            RunOnDisplay(desktop, "xclip", {"-o", "-selection", "clipboard", "-t", "image/png"}), "PNG");
+            desktop.RunOnDisplay("xclip", {"-o", "-selection", "clipboard", "-t", "image/png"}).bytes, "PNG");
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.width() >= 1200, qPrintable(QString("a picture %1 wide").arg(picture.width())));
     }
@@ -657,7 +627,7 @@ private slots:
                  qPrintable(QString("%1 PDF documents printed").arg(printed.size()) + server.Logs()));
         const Command text = RunCommand("pdftotext", {printed.first().filePath(), "-"});
         QVERIFY2(text.status == 0, qPrintable(text.err));
-        const QString printedText = Simplified(QString::fromUtf8(text.out));
+        const QString printedText = Simplified(text.out);
         QVERIFY2(printedText.contains(Simplified(Undated(plan_).first())), qPrintable(printedText));
         for (const QString& cell : windowCells_)
             QVERIFY2(printedText.contains(Simplified(cell)),
