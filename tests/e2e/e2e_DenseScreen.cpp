@@ -93,7 +93,8 @@ private slots:
             shot = desktop.Screenshot("e2e-dense-photograph");
             for (int dy : {0, -Ratio, Ratio}) {
                 for (int dx : {0, -Ratio, Ratio}) {
-                    mismatches = Card::PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy), {}, Ratio);
+                    mismatches =
+                        Card::PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy), {}, {.ratio = Ratio});
                     if (mismatches == 0) {
                         boardOrigin += QPoint(dx, dy);
                         return true;

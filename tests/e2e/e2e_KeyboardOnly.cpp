@@ -3,6 +3,7 @@
 // group's popup, Tab reaches a jumper, Space sets it, and Escape goes back to
 // the board; the screen shows every change.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
 #include "Pictures.h"
 
@@ -111,8 +112,8 @@ private slots:
         QVERIFY(board.x() >= 0);
         QVERIFY2(DesktopSession::WaitFor([&] {
                      const QImage shot = desktop.Screenshot("e2e-keyboard-board-focus");
-                     return FramedInBlackAndWhite(shot, QRect(108, 164, 37, 53).translated(board))
-                            && FramedInBlackAndWhite(shot, QRect(108, 234, 37, 54).translated(board));
+                     return FramedInBlackAndWhite(shot, Card::CommProtA.translated(board))
+                            && FramedInBlackAndWhite(shot, Card::CommProtB.translated(board));
                  }),
                  "no focus frame around the Communication Protocol circles");
 

@@ -21,13 +21,6 @@ constexpr unsigned DefaultSeed = 11;
 constexpr int ActionsPerBatch = 20;
 constexpr int ActionsPerProbe = 200;
 
-// The highlight circles of the card, in the photograph's pixels.
-const QRect Circles[] = {
-    {108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18}, {466, 111, 26, 12},
-    {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12}, {161, 120, 23, 16}, {157, 245, 25, 19},
-    {298, 113, 29, 19}, {295, 173, 29, 21}, {160, 87, 21, 14},  {150, 188, 21, 12},
-};
-
 // What a sanitizer prints when it finds a fault.
 bool HasSanitizerReport(const QString& output)
 {
@@ -173,7 +166,8 @@ private:
     {
         switch (random_.Pick(6)) {
         case 0:
-        case 1: return random_.PointIn(Circles[random_.Pick(int(std::size(Circles)))].translated(photo_.topLeft()));
+        case 1:
+            return random_.PointIn(Card::Circles[random_.Pick(int(Card::Circles.size()))].translated(photo_.topLeft()));
         case 2: return random_.PointIn(photo_);
         case 3: return random_.PointIn(client_);
         default:
