@@ -36,8 +36,7 @@ QProcess* DesktopSession::Spawn(const QString& program, const QStringList& argum
     if (!environment.contains("LSAN_OPTIONS"))
         environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     process->setProcessEnvironment(environment);
-    // Should the test process die, what it started goes with it.
-    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    DieWithTheTest(*process);
     process->start(program, arguments);
     processes_.push_back(std::move(process));
     return processes_.back().get();
@@ -226,13 +225,11 @@ Command DesktopSession::RunOnDisplay(const QString& program, const QStringList& 
 
 unsigned long DesktopSession::FindWindow(const QString& title, int timeoutMs)
 {
-    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
     unsigned long window = 0;
     WaitFor(
         [&] {
-            const QStringList ids =
-                Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
-            window = ids.isEmpty() ? 0 : ids.first().toULong();
+            const QList<unsigned long> windows = WindowsTitled(*this, title);
+            window = windows.isEmpty() ? 0 : windows.first();
             return window != 0;
         },
         timeoutMs);
@@ -369,13 +366,13 @@ void DesktopSession::Click(QPoint at, int count)
 
 bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program)
 {
-    Activate(window);
-    const qsizetype windowsBefore = WindowsOf(program.processId()).size();
-    Key("alt+f");
-    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; })) // the menu
-        return false;
-    Key("e");
-    return WaitFor([&] { return program.state() == QProcess::NotRunning; });
+    return ChooseFromFileMenu(*this, {&program, window}, "e")
+           && WaitFor([&] { return program.state() == QProcess::NotRunning; });
+}
+
+void DieWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 QString Describe(const QRect& r)
@@ -463,6 +460,28 @@ bool EndSetup(DesktopSession& desktop, const SetupProgram& program)
     desktop.Close(program.mainWindow);
     return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
            && program.process->exitStatus() == QProcess::NormalExit && program.process->exitCode() == 0;
+}
+
+QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title)
+{
+    QList<unsigned long> windows;
+    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
+    for (const QString& id :
+         desktop.Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts))
+        windows << id.toULong();
+    return windows;
+}
+
+bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key)
+{
+    desktop.Activate(program.mainWindow);
+    const qint64 pid = program.process->processId();
+    const qsizetype windowsBefore = desktop.WindowsOf(pid).size();
+    desktop.Key("alt+f");
+    if (!DesktopSession::WaitFor([&] { return desktop.WindowsOf(pid).size() > windowsBefore; })) // the menu
+        return false;
+    desktop.Key(key);
+    return true;
 }
 
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window)

@@ -128,6 +128,9 @@ private:
     QString error_;
 };
 
+// Should the test process die, `process`, started afterwards, goes with it.
+void DieWithTheTest(QProcess& process);
+
 // "x,y wxh", for failure messages.
 QString Describe(const QRect& r);
 
@@ -168,6 +171,12 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help);
 // shortcut, which KWin registers only a while after it starts); true when
 // the program ended normally with exit code 0.
 bool EndSetup(DesktopSession& desktop, const SetupProgram& program);
+// The visible windows titled exactly `title`.
+QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title);
+// Opens the main window's File menu from the keyboard and chooses the entry
+// of the accelerator `key`; false when the menu did not open. What the entry
+// does is for the caller to wait for.
+bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
 // Runs `action` and returns the window of the program that it brought up;
