@@ -3,8 +3,10 @@
 // touches nothing on the screen, and that paper, PDF and picture show the
 // caps where the plan says.
 
+#include "Commands.h"
 #include "JumperNames.h"
 #include "MainFormFixture.h"
+#include "Pictures.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
 #include "TJumperPlan.h"
@@ -16,7 +18,6 @@
 #include "TTwoJumper.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +25,6 @@
 #include <limits>
 
 namespace {
-
-const QRgb Maroon = qRgb(0x80, 0, 0);
-const QRgb Grey = qRgb(0x80, 0x80, 0x80);
 
 const TPlanGroup* GroupTitled(const TJumperPlan& Plan, const QString& Title)
 {
@@ -63,14 +61,6 @@ struct ScreenState {
 
     bool operator==(const ScreenState&) const = default;
 };
-
-QString Run(const QString& Program, const QStringList& Arguments)
-{
-    QProcess process;
-    process.start(Program, Arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The colour at `Point` of the jumper drawn at `Place` in a picture of
 // `Scale` picture pixels per layout pixel.
@@ -329,7 +319,7 @@ private slots:
         QString error;
         QVERIFY2(WritePlanFile(*plan, pdf, TPlanFormat::Pdf, &error), qPrintable(error));
         // Searchable text: every group with its setting and every step.
-        const QString text = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+        const QString text = RunCommand("pdftotext", {"-layout", pdf, "-"}).out.simplified();
         for (const TPlanGroup& group : plan->Groups()) {
             QVERIFY2(
                 text.contains(QString::number(group.Number) + ". " + group.Title + ": " + plan->SettingText(group)),
@@ -339,13 +329,13 @@ private slots:
         }
         // The photograph once, at the large photograph's own size; the
         // jumpers are shapes, not pictures.
-        const QStringList images = Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList images = RunCommand("pdfimages", {"-list", pdf}).out.split('\n', Qt::SkipEmptyParts).mid(2);
         QCOMPARE(images.size(), 1);
         QCOMPARE(images.first().simplified().section(' ', 3, 4), QString("1200 902"));
 
         // The page size in points, from "Page size: 595 x 842 pts (A4)".
         const QRegularExpressionMatch size =
-            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(Run("pdfinfo", {pdf}));
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(RunCommand("pdfinfo", {pdf}).out);
         QVERIFY(size.hasMatch());
         const qreal width = size.captured(1).toDouble();
         const qreal pageHeight = TPlanDocument::LayoutWidth * size.captured(2).toDouble() / width;
@@ -354,7 +344,7 @@ private slots:
             const auto place = document.PlaceOf(static_cast<const TCustomJumper*>(probe.jumper), pageHeight);
             const QString page = QString::number(place.Page + 1);
             const QString prefix = folder.filePath("page");
-            Run("pdftoppm", {"-r", "144", "-f", page, "-l", page, "-singlefile", "-png", pdf, prefix});
+            RunCommand("pdftoppm", {"-r", "144", "-f", page, "-l", page, "-singlefile", "-png", pdf, prefix});
             const QImage rendered(prefix + ".png");
             QVERIFY(!rendered.isNull());
             const QColor got(JumperPixel(rendered, place.Rect, probe.point, scale));

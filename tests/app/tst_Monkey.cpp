@@ -10,7 +10,9 @@
 // step.) Timers of the program run in real time, so a replay takes the same
 // actions but may meet a timer at another step.
 
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
+#include "RandomPicks.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -21,6 +23,7 @@
 #include "TSetupSupporter.h"
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
+#include "TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,20 +38,12 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int DefaultSteps = 3000;
 constexpr unsigned DefaultSeed = 20240611;
 constexpr size_t RememberedSteps = 30;
-
-int EnvironmentNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
 
 bool Shown(const QWidget* widget)
 {
@@ -100,16 +95,16 @@ public:
         // click anywhere on its Exit entry would choose it.
         if (InFileMenu(OpenPopup()))
             return SendKey(OpenPopup(), Qt::Key_Escape, Qt::NoModifier, "Escape");
-        switch (Pick(16)) {
+        switch (random_.Pick(16)) {
         case 0:
         case 1:
         case 2: return MoveOverCircle();
         case 3: return MoveOverPopup();
         case 4: return MoveOverEmptyBoard();
         case 5:
-        case 6: return ClickCircle(Pick(4) == 0);
+        case 6: return ClickCircle(random_.Pick(4) == 0);
         case 7:
-        case 8: return ClickInPopup(Pick(6) == 0);
+        case 8: return ClickInPopup(random_.Pick(6) == 0);
         case 9: return CloseWindow();
         case 10:
         case 11: return PressKey();
@@ -121,17 +116,10 @@ public:
     }
 
 private:
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    QPoint PointIn(const QRect& rect)
-    {
-        return {rect.left() + Pick(qMax(1, rect.width())), rect.top() + Pick(qMax(1, rect.height()))};
-    }
-
     template <typename T>
     T* OneOf(const QList<T*>& items)
     {
-        return items.isEmpty() ? nullptr : items[Pick(int(items.size()))];
+        return items.isEmpty() ? nullptr : items[random_.Pick(int(items.size()))];
     }
 
     QList<TBoardHighlight*> Circles() const { return form_.BoardImage1->findChildren<TBoardHighlight*>(); }
@@ -184,7 +172,7 @@ private:
         TBoardHighlight* circle = OneOf(Circles());
         if (!Shown(circle))
             return "no circle to move over";
-        return MoveTo(circle, PointIn(circle->rect()));
+        return MoveTo(circle, random_.PointIn(circle->rect()));
     }
 
     QString MoveOverPopup()
@@ -192,7 +180,7 @@ private:
         TPopupForm* popup = OneOf(VisiblePopups());
         if (!popup)
             return MoveOverCircle();
-        return MoveTo(popup, PointIn(popup->rect()));
+        return MoveTo(popup, random_.PointIn(popup->rect()));
     }
 
     // A point of the client area that no circle covers.
@@ -200,7 +188,7 @@ private:
     {
         QWidget* client = form_.centralWidget();
         for (int attempt = 0; attempt < 10; ++attempt) {
-            const QPoint at = PointIn(client->rect());
+            const QPoint at = random_.PointIn(client->rect());
             QWidget* under = client->childAt(at);
             if (!qobject_cast<TBoardHighlight*>(under))
                 return MoveTo(client, at);
@@ -213,7 +201,7 @@ private:
         TBoardHighlight* circle = OneOf(Circles());
         if (!Shown(circle))
             return "no circle to click";
-        return Click(circle, PointIn(circle->rect()), twice);
+        return Click(circle, random_.PointIn(circle->rect()), twice);
     }
 
     // Jumpers, selectors and the buttons Previous, Next and Done of a popup,
@@ -232,8 +220,8 @@ private:
         }
         QWidget* target = OneOf(targets);
         if (!target)
-            return Click(window, PointIn(window->rect()), twice);
-        return Click(target, PointIn(target->rect()), twice);
+            return Click(window, random_.PointIn(window->rect()), twice);
+        return Click(target, random_.PointIn(target->rect()), twice);
     }
 
     // The close box of a popup, help or support window.
@@ -282,7 +270,7 @@ private:
             {Qt::Key_Left, Qt::NoModifier, "Left"},     {Qt::Key_Right, Qt::NoModifier, "Right"},
         };
         // clang-format on
-        const Key& key = keys[Pick(int(std::size(keys)))];
+        const Key& key = keys[random_.Pick(int(std::size(keys)))];
         return SendKey(KeyTarget(), key.key, key.modifiers, key.name);
     }
 
@@ -297,15 +285,15 @@ private:
             return ClickMenuBar();
         const QList<QAction*> entries = menu->actions();
         QAction* entry = OneOf(entries);
-        switch (Pick(3)) {
+        switch (random_.Pick(3)) {
         case 0: {
             static const char letters[] = "CAEBLPOT";
-            const char letter = letters[Pick(int(std::size(letters)) - 1)];
+            const char letter = letters[random_.Pick(int(std::size(letters)) - 1)];
             return SendKey(menu, Qt::Key(Qt::Key_A + (letter - 'A')), Qt::NoModifier, QString(QChar(letter)));
         }
         case 1:
             if (entry)
-                return Click(menu, PointIn(menu->actionGeometry(entry)), false) + " on " + entry->text();
+                return Click(menu, random_.PointIn(menu->actionGeometry(entry)), false) + " on " + entry->text();
             [[fallthrough]];
         default: return SendKey(menu, Qt::Key_Escape, Qt::NoModifier, "Escape");
         }
@@ -322,7 +310,7 @@ private:
         QAction* item = OneOf(items);
         if (!item || !Shown(bar))
             return "no menu to open";
-        return Click(bar, PointIn(bar->actionGeometry(item)), false) + " on " + item->text();
+        return Click(bar, random_.PointIn(bar->actionGeometry(item)), false) + " on " + item->text();
     }
 
     // The user picks another item of a visible selector with the keyboard.
@@ -340,17 +328,17 @@ private:
             return PressKey();
         box->window()->activateWindow();
         box->setFocus(Qt::TabFocusReason);
-        const bool down = Pick(2) == 0;
+        const bool down = random_.Pick(2) == 0;
         return SendKey(box, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, down ? "Down" : "Up");
     }
 
     QString ChangeWindowState()
     {
-        switch (Pick(4)) {
+        switch (random_.Pick(4)) {
         case 0: form_.showMaximized(); return "maximise the main window";
         case 1: form_.showNormal(); return "restore the main window";
         default: {
-            const QSize size(300 + Pick(900), 200 + Pick(700));
+            const QSize size(300 + random_.Pick(900), 200 + random_.Pick(700));
             form_.resize(size);
             return QString("resize the main window to %1 x %2").arg(size.width()).arg(size.height());
         }
@@ -358,7 +346,7 @@ private:
     }
 
     TMainForm& form_;
-    std::mt19937 random_;
+    RandomPicks random_;
     QTimer dialogCloser_;
 };
 
@@ -501,7 +489,7 @@ private slots:
 
         standardMessages = qInstallMessageHandler(QuietMessages);
         QStringList reports;
-        const TErrorReporter previous = SetErrorReporter([&](const QString& text) { reports << text; });
+        const TErrorReporter previous = CaptureErrorReports(reports);
 
         auto form = std::make_unique<TMainForm>();
         form->showMaximized();

@@ -1,6 +1,7 @@
 #include "DriverFixture.h"
 
 #include "LLQELDRV.h"
+#include "Menus.h"
 #include "TSetupSupporter.h"
 
 #include <QAction>
@@ -87,8 +88,5 @@ QString CardListFixture::Title() const
 
 QStringList CardListFixture::FileCaptions() const
 {
-    QStringList captions;
-    for (const QAction* action : form.File1->actions())
-        captions << action->text();
-    return captions;
+    return Captions(form.File1->actions());
 }

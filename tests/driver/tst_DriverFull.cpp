@@ -2,6 +2,7 @@
 
 #include "DriverFixture.h"
 
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
 #include "LLQELDRV.h"
 #include "TSetupSupporter.h"
@@ -136,7 +137,7 @@ private slots:
     void failedSetupKeepsTheActivationHandler()
     {
         QStringList reports;
-        SetErrorReporter([&reports](const QString& text) { reports << text; });
+        CaptureErrorReports(reports);
         CardListFixture cards(1, {});
         cards.form.SetSup->SetOnGetCardString(
             [](QObject*, std::int32_t) -> QString { throw std::runtime_error("card list failed"); });

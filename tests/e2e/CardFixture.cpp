@@ -1,12 +1,14 @@
 #include "CardFixture.h"
 
 #include "Colors.h"
+#include "DenseScreen.h"
 #include "JpegGraphic.h"
 #include "TBoardHighlight.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Card {
 
@@ -18,22 +20,36 @@ QImage Photograph(int ratio)
     return TJpegGraphic(file.readAll()).Image().convertToFormat(QImage::Format_RGB32);
 }
 
-int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers, int ratio)
+namespace {
+
+// The largest difference of the two colours in one of their channels.
+int ChannelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+} // namespace
+
+int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers,
+                         const Comparison& comparison)
 {
     const QRect screen = shot.rect();
     QList<QRect> circles;
-    for (const QRect& circle : Circles)
-        circles << QRect(circle.topLeft() * ratio, circle.size() * ratio);
+    if (!comparison.withCircles) {
+        for (const QRect& circle : Circles)
+            circles << InDevicePixels(circle, comparison.ratio);
+    }
     int mismatches = 0;
-    for (int y = 0; y < photo.height(); ++y) {
-        for (int x = 0; x < photo.width(); ++x) {
+    for (int y = 0; y < photo.height(); y += comparison.step) {
+        for (int x = 0; x < photo.width(); x += comparison.step) {
             const QPoint at = origin + QPoint(x, y);
             const auto inCircle = [&](const QRect& circle) { return circle.contains(x, y); };
             const auto covered = [&](const QRect& cover) { return cover.contains(at); };
             if (std::any_of(circles.begin(), circles.end(), inCircle)
                 || std::any_of(covers.begin(), covers.end(), covered))
                 continue;
-            if (!screen.contains(at) || shot.pixel(at) != photo.pixel(x, y))
+            if (!screen.contains(at) || ChannelDifference(shot.pixel(at), photo.pixel(x, y)) > comparison.tolerance)
                 ++mismatches;
         }
     }

@@ -19,6 +19,7 @@ inline const QPoint BoardHome(164, 123);
 // The fourteen circles, in the photograph's pixels, in the definition's order.
 // clang-format off
 inline const QRect CommProtA(108, 164, 37, 53);
+inline const QRect CommProtB(108, 234, 37, 54);
 inline const QRect RTSA(466, 93, 26, 18);
 inline const QRect EchoA(466, 111, 26, 12);
 inline const QRect Bias1(160, 74, 21, 14);
@@ -26,7 +27,7 @@ inline const QRect Bias4(157, 245, 25, 19);
 inline const QRect ClockA(298, 113, 29, 19);
 inline const QRect ClockB(295, 173, 29, 21);
 inline const QRect TermA(160, 87, 21, 14);
-inline const QList<QRect> Circles = {CommProtA,          {108, 234, 37, 54}, RTSA,               {466, 123, 26, 18},
+inline const QList<QRect> Circles = {CommProtA,          CommProtB,          RTSA,               {466, 123, 26, 18},
                                      EchoA,              {466, 140, 26, 12}, Bias1,              {150, 175, 21, 12},
                                      {161, 120, 23, 16}, Bias4,              ClockA,             ClockB,
                                      TermA,              {150, 188, 21, 12}};
@@ -76,12 +77,23 @@ inline const Group Termination{"Port Termination",    TermA,     TermPanel,    {
 // `ratio` times as large, for `ratio` 2.
 QImage Photograph(int ratio = 1);
 
-// The pixels of the photograph that `shot` does not show exactly at
-// `origin`, leaving out the circles (which tint what lies beneath them) and
-// the areas `covers` of other windows standing over it. With `ratio` 2 the
-// photograph, the shot and the covers are in a dense screen's device pixels.
+// How a screenshot is held against the photograph: at every `step`th pixel
+// across and down, each of its colour channels within `tolerance`, and the
+// circles (which tint what lies beneath them) left out unless `withCircles`.
+// With `ratio` 2 the photograph, the shot and the covers are in a dense
+// screen's device pixels.
+struct Comparison {
+    int ratio = 1;
+    int step = 1;
+    int tolerance = 0;
+    bool withCircles = false;
+};
+
+// The pixels of the photograph that `shot` does not show at `origin` as
+// `comparison` asks, leaving out the areas `covers` of other windows standing
+// over it.
 int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers = {},
-                         int ratio = 1);
+                         const Comparison& comparison = {});
 
 // `beneath` (what the board shows under a circle) in the circle's normal
 // look: lightly tinted yellow.

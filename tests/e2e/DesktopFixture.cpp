@@ -39,8 +39,7 @@ QProcess* DesktopSession::Spawn(const QString& program, const QStringList& argum
     if (!environment.contains("LSAN_OPTIONS"))
         environment.insert("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS);
     process->setProcessEnvironment(environment);
-    // Should the test process die, what it started goes with it.
-    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    DieWithTheTest(*process);
     process->start(program, arguments);
     processes_.push_back(std::move(process));
     return processes_.back().get();
@@ -220,26 +219,20 @@ QString DesktopSession::ProgramOutput(QProcess& program) const
     return QString::fromLocal8Bit(program.readAll());
 }
 
-QString DesktopSession::Run(const QString& program, const QStringList& arguments)
+Command DesktopSession::RunOnDisplay(const QString& program, const QStringList& arguments, int timeoutMs)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(20000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return RunCommand(program, arguments, {.timeoutMs = timeoutMs, .environment = environment});
 }
 
 unsigned long DesktopSession::FindWindow(const QString& title, int timeoutMs)
 {
-    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
     unsigned long window = 0;
     WaitFor(
         [&] {
-            const QStringList ids =
-                Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
-            window = ids.isEmpty() ? 0 : ids.first().toULong();
+            const QList<unsigned long> windows = WindowsTitled(*this, title);
+            window = windows.isEmpty() ? 0 : windows.first();
             return window != 0;
         },
         timeoutMs);
@@ -336,13 +329,7 @@ QList<unsigned long> DesktopSession::StackingOrder()
 
 QImage DesktopSession::Screenshot(const QString& name)
 {
-    QProcess import;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display_);
-    import.setProcessEnvironment(environment);
-    import.start("import", {"-window", "root", "png:-"});
-    import.waitForFinished(30000);
-    const QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    const QImage shot = QImage::fromData(RunOnDisplay("import", {"-window", "root", "png:-"}, 30000).bytes, "PNG");
     QDir().mkpath(SETUP_ARTIFACT_DIR);
     shot.save(QString(SETUP_ARTIFACT_DIR) + "/" + name + ".png");
     return shot;
@@ -382,13 +369,13 @@ void DesktopSession::Click(QPoint at, int count)
 
 bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program)
 {
-    Activate(window);
-    const qsizetype windowsBefore = WindowsOf(program.processId()).size();
-    Key("alt+f");
-    if (!WaitFor([&] { return WindowsOf(program.processId()).size() > windowsBefore; })) // the menu
-        return false;
-    Key("e");
-    return WaitFor([&] { return program.state() == QProcess::NotRunning; });
+    return ChooseFromFileMenu(*this, {&program, window}, "e")
+           && WaitFor([&] { return program.state() == QProcess::NotRunning; });
+}
+
+void DieWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 QString Describe(const QRect& r)
@@ -476,6 +463,28 @@ bool EndSetup(DesktopSession& desktop, const SetupProgram& program)
     desktop.Close(program.mainWindow);
     return DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; })
            && program.process->exitStatus() == QProcess::NormalExit && program.process->exitCode() == 0;
+}
+
+QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title)
+{
+    QList<unsigned long> windows;
+    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
+    for (const QString& id :
+         desktop.Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts))
+        windows << id.toULong();
+    return windows;
+}
+
+bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key)
+{
+    desktop.Activate(program.mainWindow);
+    const qint64 pid = program.process->processId();
+    const qsizetype windowsBefore = desktop.WindowsOf(pid).size();
+    desktop.Key("alt+f");
+    if (!DesktopSession::WaitFor([&] { return desktop.WindowsOf(pid).size() > windowsBefore; })) // the menu
+        return false;
+    desktop.Key(key);
+    return true;
 }
 
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window)

@@ -7,6 +7,8 @@
 // user would. Everything it started is ended when it is destroyed, also when
 // a test fails half-way; its processes die with the test process too.
 
+#include "Commands.h"
+
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
@@ -104,8 +106,10 @@ public:
     // keyboard; true when the menu opened and `program` ended after it.
     bool ExitThroughFileMenu(unsigned long window, QProcess& program);
 
+    // Runs a command on the display, up to `timeoutMs`.
+    Command RunOnDisplay(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
     // Runs a command on the display and returns its standard output.
-    QString Run(const QString& program, const QStringList& arguments);
+    QString Run(const QString& program, const QStringList& arguments) { return RunOnDisplay(program, arguments).out; }
 
     // Polls `condition` until it holds or `timeoutMs` passes.
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
@@ -128,6 +132,9 @@ private:
     QString error_;
     QString locale_ = "C.UTF-8";
 };
+
+// Should the test process die, `process`, started afterwards, goes with it.
+void DieWithTheTest(QProcess& process);
 
 // "x,y wxh", for failure messages.
 QString Describe(const QRect& r);
@@ -170,6 +177,12 @@ SetupProgram StartSetup(DesktopSession& desktop, HelpWindow help, const QString&
 // shortcut, which KWin registers only a while after it starts); true when
 // the program ended normally with exit code 0.
 bool EndSetup(DesktopSession& desktop, const SetupProgram& program);
+// The visible windows titled exactly `title`.
+QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title);
+// Opens the main window's File menu from the keyboard and chooses the entry
+// of the accelerator `key`; false when the menu did not open. What the entry
+// does is for the caller to wait for.
+bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
 // Runs `action` and returns the window of the program that it brought up;

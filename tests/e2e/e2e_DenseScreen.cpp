@@ -4,7 +4,9 @@
 // screen's device pixels: nothing is an enlarged 600 x 451 picture.
 
 #include "CardFixture.h"
+#include "DenseScreen.h"
 #include "DesktopFixture.h"
+#include "Pictures.h"
 
 #include <QSet>
 #include <QTest>
@@ -16,11 +18,6 @@ namespace {
 const int Ratio = 2;
 const QSize ScreenSize(2560, 2048);
 
-QRect InDevicePixels(const QRect& rect)
-{
-    return QRect(rect.topLeft() * Ratio, rect.size() * Ratio);
-}
-
 // How many pixels of `area` of the screenshot differ from `expected`
 // (compared by colour: a screenshot carries its own colour space).
 int Differences(const QImage& shot, const QRect& area, const QImage& expected)
@@ -30,25 +27,6 @@ int Differences(const QImage& shot, const QRect& area, const QImage& expected)
         for (int x = 0; x < area.width(); ++x)
             differences += shot.pixel(area.topLeft() + QPoint(x, y)) != expected.pixel(x, y);
     return differences;
-}
-
-QSet<QRgb> ColoursOf(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours << image.pixel(x, y);
-    return colours;
-}
-
-QRect BoundsOf(const QImage& image, QRgb colour)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
 }
 
 } // namespace
@@ -115,7 +93,8 @@ private slots:
             shot = desktop.Screenshot("e2e-dense-photograph");
             for (int dy : {0, -Ratio, Ratio}) {
                 for (int dx : {0, -Ratio, Ratio}) {
-                    mismatches = Card::PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy), {}, Ratio);
+                    mismatches =
+                        Card::PhotographMismatches(shot, large, boardOrigin + QPoint(dx, dy), {}, {.ratio = Ratio});
                     if (mismatches == 0) {
                         boardOrigin += QPoint(dx, dy);
                         return true;
@@ -129,7 +108,7 @@ private slots:
                                        .arg(boardOrigin.x())
                                        .arg(boardOrigin.y())));
 
-        const QRect clock = InDevicePixels(Card::ClockA);
+        const QRect clock = InDevicePixels(Card::ClockA, Ratio);
         const QImage expected = Card::NormalLook(large.copy(clock));
         QCOMPARE(Differences(shot, clock.translated(boardOrigin), expected), 0);
     }
@@ -142,7 +121,7 @@ private slots:
     // in the jumper's own colours, with curved edges finer than 2 x 2 blocks.
     void jumperIsDrawnFromDevicePixels()
     {
-        desktop.Click(boardOrigin + InDevicePixels(Card::ClockA).center());
+        desktop.Click(boardOrigin + InDevicePixels(Card::ClockA, Ratio).center());
         const unsigned long popup = desktop.FindWindow("CLKX1/CLKX4", 10000);
         QVERIFY2(popup != 0, qPrintable(desktop.ProgramOutput(*program)));
         const QPoint panelOffset = (boardOrigin - clientOrigin) / Ratio - Card::BoardHome;
@@ -161,21 +140,21 @@ private slots:
                                         .arg(expected.y())));
         QCOMPARE(desktop.ClientGeometry(popup).size(), Card::PopupClient(Card::ClockPanel) * Ratio);
 
-        const QRect place = InDevicePixels(Card::ClockJumper).translated(desktop.ClientGeometry(popup).topLeft());
-        const QRgb yellow = qRgb(0xFF, 0xFF, 0);
+        const QRect place =
+            InDevicePixels(Card::ClockJumper, Ratio).translated(desktop.ClientGeometry(popup).topLeft());
         QImage jumper;
         const bool drawn = DesktopSession::WaitFor([&] {
             jumper = desktop.Screenshot("e2e-dense-popup").copy(place);
-            return BoundsOf(jumper, yellow) == InDevicePixels(Card::ClockPins);
+            return BoundsOf(jumper, Yellow) == InDevicePixels(Card::ClockPins, Ratio);
         });
         QVERIFY2(drawn, qPrintable(QString("pins within %1,%2 %3x%4")
-                                       .arg(BoundsOf(jumper, yellow).x())
-                                       .arg(BoundsOf(jumper, yellow).y())
-                                       .arg(BoundsOf(jumper, yellow).width())
-                                       .arg(BoundsOf(jumper, yellow).height())));
+                                       .arg(BoundsOf(jumper, Yellow).x())
+                                       .arg(BoundsOf(jumper, Yellow).y())
+                                       .arg(BoundsOf(jumper, Yellow).width())
+                                       .arg(BoundsOf(jumper, Yellow).height())));
         const QSet<QRgb> colours = ColoursOf(jumper);
         QVERIFY2(colours.size() <= 5, qPrintable(QString("%1 colours").arg(colours.size())));
-        for (QRgb own : {qRgb(0, 0, 0), qRgb(0x80, 0x80, 0x80), qRgb(0x80, 0, 0), yellow})
+        for (QRgb own : {Black, Grey, Maroon, Yellow})
             QVERIFY(colours.contains(own));
         bool finer = false;
         for (int y = 0; y < jumper.height(); y += Ratio)

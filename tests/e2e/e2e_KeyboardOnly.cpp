@@ -3,14 +3,13 @@
 // group's popup, Tab reaches a jumper, Space sets it, and Escape goes back to
 // the board; the screen shows every change.
 
+#include "CardFixture.h"
 #include "DesktopFixture.h"
+#include "Pictures.h"
 
 #include <QTest>
 
 namespace {
-
-const QRgb CapColour = qRgb(128, 0, 0);
-const QRgb BaseColour = qRgb(128, 128, 128);
 
 // A group's first enabled jumper (two Tabs from the panel: the selector comes
 // first) and what Space changes on it, in the popup's client area: a point
@@ -32,13 +31,13 @@ const QPoint RightCap(35, 3);
 
 const GroupCase Groups[] = {
     // jsRight; Space opens it, and the group moves all five caps to the left.
-    {"Communication Protocol", {180, 20}, RightCap, LeftCap, CapColour},
-    {"Auto RTS", {178, 21}, TwoPinMiddle, TwoPinMiddle, BaseColour},
-    {"Echo", {166, 53}, TwoPinMiddle, TwoPinMiddle, BaseColour},
-    {"Bias", {179, 11}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+    {"Communication Protocol", {180, 20}, RightCap, LeftCap, Maroon},
+    {"Auto RTS", {178, 21}, TwoPinMiddle, TwoPinMiddle, Grey},
+    {"Echo", {166, 53}, TwoPinMiddle, TwoPinMiddle, Grey},
+    {"Bias", {179, 11}, TwoPinMiddle, TwoPinMiddle, Grey},
     // X1 (jsLeft) to X4 (jsRight).
-    {"CLKX1/CLKX4", {139, 23}, LeftCap, RightCap, CapColour},
-    {"Port Termination", {163, 39}, TwoPinMiddle, TwoPinMiddle, BaseColour},
+    {"CLKX1/CLKX4", {139, 23}, LeftCap, RightCap, Maroon},
+    {"Port Termination", {163, 39}, TwoPinMiddle, TwoPinMiddle, Grey},
 };
 
 // Both black and white pixels along the top edge of `rect` in `shot`: the
@@ -113,8 +112,8 @@ private slots:
         QVERIFY(board.x() >= 0);
         QVERIFY2(DesktopSession::WaitFor([&] {
                      const QImage shot = desktop.Screenshot("e2e-keyboard-board-focus");
-                     return FramedInBlackAndWhite(shot, QRect(108, 164, 37, 53).translated(board))
-                            && FramedInBlackAndWhite(shot, QRect(108, 234, 37, 54).translated(board));
+                     return FramedInBlackAndWhite(shot, Card::CommProtA.translated(board))
+                            && FramedInBlackAndWhite(shot, Card::CommProtB.translated(board));
                  }),
                  "no focus frame around the Communication Protocol circles");
 
@@ -125,7 +124,7 @@ private slots:
             QVERIFY2(popup != 0, group.caption);
             const QPoint jumper = desktop.ClientGeometry(popup).topLeft() + group.jumper;
             QVERIFY2(DesktopSession::WaitFor([&] {
-                         return desktop.Screenshot(name + "-before").pixel(jumper + group.capBefore) == CapColour;
+                         return desktop.Screenshot(name + "-before").pixel(jumper + group.capBefore) == Maroon;
                      }),
                      group.caption);
 
@@ -135,7 +134,7 @@ private slots:
             QVERIFY2(DesktopSession::WaitFor([&] {
                          const QImage shot = desktop.Screenshot(name + "-after");
                          return shot.pixel(jumper + group.pointAfter) == group.after
-                                && shot.pixel(jumper + group.capBefore) != CapColour;
+                                && shot.pixel(jumper + group.capBefore) != Maroon;
                      }),
                      group.caption);
 

@@ -6,31 +6,11 @@
 
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
-// How many points of a 20-pixel grid over the photograph differ from the
-// screenshot at `origin` by more than a small tolerance; points under the
-// program's other windows (`covers`, such as the help window) do not count.
-int PhotographMismatches(const QImage& shot, const QImage& photo, QPoint origin, const QList<QRect>& covers)
-{
-    int mismatches = 0;
-    for (int y = 0; y < photo.height(); y += 20) {
-        for (int x = 0; x < photo.width(); x += 20) {
-            const auto covered = [&](const QRect& cover) { return cover.contains(origin + QPoint(x, y)); };
-            if (std::any_of(covers.begin(), covers.end(), covered))
-                continue;
-            const QRgb want = photo.pixel(x, y);
-            const QRgb got = shot.pixel(origin + QPoint(x, y));
-            const int difference = std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
-                                             std::abs(qBlue(want) - qBlue(got))});
-            if (difference > 4)
-                ++mismatches;
-        }
-    }
-    return mismatches;
-}
+// The photograph is looked for on a 20-pixel grid, circles included, each
+// point within a small tolerance.
+const Card::Comparison GridWithinTolerance{.step = 20, .tolerance = 4, .withCircles = true};
 
 } // namespace
 
@@ -74,7 +54,7 @@ private slots:
                 return false;
             expected = QPoint(client.left() + (outer.width() - Card::PhotoSize.width()) / 2,
                               top + (outer.height() - Card::PhotoSize.height()) / 2);
-            mismatches = PhotographMismatches(shot, photo, expected, covers);
+            mismatches = Card::PhotographMismatches(shot, photo, expected, covers, GridWithinTolerance);
             return mismatches == 0;
         });
         QVERIFY2(shown, qPrintable(QString("the photograph is not at (%1, %2): %3 grid points differ"

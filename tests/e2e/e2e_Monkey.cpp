@@ -8,11 +8,11 @@
 
 #include "CardFixture.h"
 #include "DesktopFixture.h"
+#include "RandomPicks.h"
+#include "TestEnvironment.h"
 
 #include <QSet>
 #include <QTest>
-
-#include <random>
 
 namespace {
 
@@ -20,20 +20,6 @@ constexpr int DefaultActions = 2000;
 constexpr unsigned DefaultSeed = 11;
 constexpr int ActionsPerBatch = 20;
 constexpr int ActionsPerProbe = 200;
-
-// The highlight circles of the card, in the photograph's pixels.
-const QRect Circles[] = {
-    {108, 164, 37, 53}, {108, 234, 37, 54}, {466, 93, 26, 18},  {466, 123, 26, 18}, {466, 111, 26, 12},
-    {466, 140, 26, 12}, {160, 74, 21, 14},  {150, 175, 21, 12}, {161, 120, 23, 16}, {157, 245, 25, 19},
-    {298, 113, 29, 19}, {295, 173, 29, 21}, {160, 87, 21, 14},  {150, 188, 21, 12},
-};
-
-int EnvironmentNumber(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
 
 // What a sanitizer prints when it finds a fault.
 bool HasSanitizerReport(const QString& output)
@@ -153,13 +139,6 @@ public:
     }
 
 private:
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    QPoint PointIn(const QRect& rect)
-    {
-        return {rect.left() + Pick(qMax(1, rect.width())), rect.top() + Pick(qMax(1, rect.height()))};
-    }
-
     // Where the main window's client area and photograph are now; read again
     // after the window changed size.
     void Locate()
@@ -185,12 +164,15 @@ private:
     // area or one of the program's other windows.
     QPoint Target()
     {
-        switch (Pick(6)) {
+        switch (random_.Pick(6)) {
         case 0:
-        case 1: return PointIn(Circles[Pick(int(std::size(Circles)))].translated(photo_.topLeft()));
-        case 2: return PointIn(photo_);
-        case 3: return PointIn(client_);
-        default: return others_.isEmpty() ? PointIn(photo_) : PointIn(others_[Pick(int(others_.size()))]);
+        case 1:
+            return random_.PointIn(Card::Circles[random_.Pick(int(Card::Circles.size()))].translated(photo_.topLeft()));
+        case 2: return random_.PointIn(photo_);
+        case 3: return random_.PointIn(client_);
+        default:
+            return others_.isEmpty() ? random_.PointIn(photo_)
+                                     : random_.PointIn(others_[random_.Pick(int(others_.size()))]);
         }
     }
 
@@ -221,7 +203,7 @@ private:
     {
         static const char* const keys[] = {"alt+s", "alt+h", "Return", "Escape", "Up", "Down", "c",
                                            "a",     "e",     "b",      "l",      "p",  "o",    "t"};
-        const int pick = Pick(40);
+        const int pick = random_.Pick(40);
         if (pick < 12)
             return Move(Target());
         if (pick < 20)
@@ -229,23 +211,26 @@ private:
         if (pick < 22)
             return Move(Target()) + " click --repeat 2 --delay 60 1";
         if (pick < 30)
-            return QString("key %1").arg(keys[Pick(int(std::size(keys)))]);
+            return QString("key %1").arg(keys[random_.Pick(int(std::size(keys)))]);
         if (pick == 30) {
             located_ = false;
-            return QString("windowsize %1 %2 %3").arg(window_).arg(400 + Pick(900)).arg(300 + Pick(700));
+            return QString("windowsize %1 %2 %3")
+                .arg(window_)
+                .arg(400 + random_.Pick(900))
+                .arg(300 + random_.Pick(700));
         }
         if (pick == 31) {
             // A double click on the title bar maximises or restores.
             located_ = false;
             return Move(titleBar_) + " click --repeat 2 --delay 60 1";
         }
-        return QString("sleep 0.0%1").arg(Pick(5));
+        return QString("sleep 0.0%1").arg(random_.Pick(5));
     }
 
     DesktopSession& desktop_;
     QProcess& program_;
     unsigned long window_;
-    std::mt19937 random_;
+    RandomPicks random_;
     bool located_ = false;
     int menuBarHeight_ = -1;
     QRect client_;

@@ -3,6 +3,7 @@
 
 #include "CardFixture.h"
 #include "DesktopFixture.h"
+#include "Pictures.h"
 
 #include <QTest>
 
@@ -15,7 +16,6 @@ const QPoint FirstJumper(180, 20);
 const int JumperPitch = 18;
 const QPoint LeftCapPoint(8, 3);
 const QPoint RightCapPoint(35, 3);
-const QRgb CapColour = qRgb(128, 0, 0);
 
 // "L" or "R" for each jumper whose cap the screenshot shows on that side, "?"
 // where it shows neither or both.
@@ -24,8 +24,8 @@ QString CapSides(const QImage& shot, QPoint client)
     QString sides;
     for (int i = 0; i < 5; ++i) {
         const QPoint jumper = client + FirstJumper + QPoint(0, JumperPitch * i);
-        const bool left = shot.pixel(jumper + LeftCapPoint) == CapColour;
-        const bool right = shot.pixel(jumper + RightCapPoint) == CapColour;
+        const bool left = shot.pixel(jumper + LeftCapPoint) == Maroon;
+        const bool right = shot.pixel(jumper + RightCapPoint) == Maroon;
         sides += left == right ? '?' : (left ? 'L' : 'R');
     }
     return sides;

@@ -13,17 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
 const char* const Socket = "setup-test-wayland";
-
-void DieWithTheTest(QProcess& process)
-{
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "HighlightFixture.h"
 
 #include "JpegEncoder.h"
-#include "MenuCaption.h"
 #include "TBoardImage.h"
 #include "TRadioPanel.h"
 
@@ -88,12 +87,4 @@ QRgb Shown(QWidget* widget, QPoint at)
 {
     QWidget* window = widget->window();
     return window->grab().toImage().pixel(widget->mapTo(window, at));
-}
-
-QStringList Captions(const QList<QAction*>& items)
-{
-    QStringList captions;
-    for (const QAction* item : items)
-        captions << MenuCaption(item);
-    return captions;
 }

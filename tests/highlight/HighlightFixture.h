@@ -54,6 +54,3 @@ QPoint CentreOf(const QWidget* widget);
 
 // What the widget's window shows at the widget's pixel `at`.
 QRgb Shown(QWidget* widget, QPoint at);
-
-// Captions of the items of a menu bar or menu, as the program gave them.
-QStringList Captions(const QList<QAction*>& items);

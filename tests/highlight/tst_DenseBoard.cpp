@@ -23,11 +23,6 @@ QImage Decoded(const TPicture* picture)
     return picture->Graphic()->Image().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect InDevicePixels(const QRect& rect)
-{
-    return QRect(rect.topLeft() * Ratio, rect.size() * Ratio);
-}
-
 // The mean difference of the grey levels of two images of one size.
 double MeanGreyDifference(const QImage& a, const QImage& b)
 {
@@ -75,7 +70,7 @@ struct DenseBoard {
     // The device pixels the window shows over `rect` of the board image.
     QImage Shown(const QRect& rect)
     {
-        return DevicePixels(window.grab().toImage()).copy(InDevicePixels(rect.translated(Origin)));
+        return DevicePixels(window.grab().toImage()).copy(InDevicePixels(rect.translated(Origin), Ratio));
     }
 };
 
@@ -170,7 +165,7 @@ private slots:
         if (active)
             circle->SetActiveLook(true, false);
 
-        QImage expected = large.copy(InDevicePixels(clockA));
+        QImage expected = large.copy(InDevicePixels(clockA, Ratio));
         QCOMPARE(expected.size(), QSize(58, 38));
         TBoardHighlight::TintEllipse(expected, ring, strength, whiteCore);
         QCOMPARE(DevicePixels(circle->CurrentLook()), expected);

@@ -1,4 +1,5 @@
 #include "HighlightFixture.h"
+#include "Menus.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 

@@ -3,6 +3,7 @@
 // with status 0, and removing the package leaves none of its files behind.
 // Installing needs root (CI runs as root); elsewhere the test is skipped.
 
+#include "Commands.h"
 #include "DesktopFixture.h"
 
 #include <QDir>
@@ -17,32 +18,21 @@
 
 namespace {
 
-struct Command {
-    int status = -1;
-    QString out;
-};
-
-Command RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 300000)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs))
-        return {-1, program + " did not finish: " + process.errorString()};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
-}
+// Building and installing packages takes its time; what the tools say
+// comes in the order they said it.
+const CommandSetting Packaging{.timeoutMs = 300000, .mergedOutput = true};
 
 QString ControlField(const QString& package, const QString& field)
 {
-    return RunCommand("dpkg-deb", {"--field", package, field}).out.trimmed();
+    return RunCommand("dpkg-deb", {"--field", package, field}, Packaging).out.trimmed();
 }
 
 // The files (not folders) a package holds, as absolute paths.
 QStringList PackagedFiles(const QString& package)
 {
     QStringList files;
-    for (const QString& line : RunCommand("dpkg-deb", {"--contents", package}).out.split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         RunCommand("dpkg-deb", {"--contents", package}, Packaging).out.split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith('d'))
             continue;
         // "-rwxr-xr-x root/root 12345 2026-12-16 08:00 ./usr/bin/program"
@@ -54,7 +44,8 @@ QStringList PackagedFiles(const QString& package)
 
 bool IsInstalled(const QString& name)
 {
-    return RunCommand("dpkg-query", {"--show", "--showformat=${Status}", name}).out.contains("install ok installed");
+    return RunCommand("dpkg-query", {"--show", "--showformat=${Status}", name}, Packaging)
+        .out.contains("install ok installed");
 }
 
 // Removes the package again however the test ends.
@@ -63,7 +54,7 @@ struct Installation {
     ~Installation()
     {
         if (!name.isEmpty() && IsInstalled(name))
-            RunCommand("dpkg", {"--remove", name});
+            RunCommand("dpkg", {"--remove", name}, Packaging);
     }
 };
 
@@ -81,7 +72,7 @@ private slots:
 
         QTemporaryDir output;
         QVERIFY(output.isValid());
-        const Command cpack = RunCommand("cpack", {"--config", CPACK_CONFIG, "-B", output.path()});
+        const Command cpack = RunCommand("cpack", {"--config", CPACK_CONFIG, "-B", output.path()}, Packaging);
         QVERIFY2(cpack.status == 0, qPrintable(cpack.out));
         const QStringList debs = QDir(output.path()).entryList({"*.deb"});
         QCOMPARE(debs.size(), 1);
@@ -108,7 +99,7 @@ private slots:
             QVERIFY(files.contains(QString("/usr/share/icons/hicolor/%1/apps/" SETUP_APP_ID ".png").arg(size)));
 
         Installation installation{name};
-        const Command install = RunCommand("dpkg", {"--install", package});
+        const Command install = RunCommand("dpkg", {"--install", package}, Packaging);
         QVERIFY2(install.status == 0, qPrintable(install.out));
         QVERIFY(IsInstalled(name));
 
@@ -135,7 +126,7 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
-        const Command remove = RunCommand("dpkg", {"--remove", name});
+        const Command remove = RunCommand("dpkg", {"--remove", name}, Packaging);
         QVERIFY2(remove.status == 0, qPrintable(remove.out));
         QVERIFY(!IsInstalled(name));
         for (const QString& file : files)

@@ -2,6 +2,7 @@
 // program, without a display; --plan writes the jumper plan, also without a
 // display; anything else is refused with status 2.
 
+#include "Commands.h"
 #include "FullDisk.h"
 
 #include <QDir>
@@ -13,12 +14,6 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // The environment without a display of any kind, so that an answer that
 // needed one would fail.
 QProcessEnvironment WithoutDisplay()
@@ -29,16 +24,9 @@ QProcessEnvironment WithoutDisplay()
     return environment;
 }
 
-Run RunProgram(const QStringList& arguments, const QProcessEnvironment& environment = WithoutDisplay())
+Command RunProgram(const QStringList& arguments, const QProcessEnvironment& environment = WithoutDisplay())
 {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(SETTINGS_PROGRAM, arguments);
-    if (!program.waitForFinished(30000))
-        return {};
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardOutput()),
-            QString::fromLocal8Bit(program.readAllStandardError())};
+    return RunCommand(SETTINGS_PROGRAM, arguments, {.timeoutMs = 30000, .environment = environment});
 }
 
 } // namespace
@@ -58,7 +46,7 @@ private slots:
     void helpPrintsTheUsage()
     {
         QFETCH(QString, option);
-        const Run run = RunProgram({option});
+        const Command run = RunProgram({option});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Usage: Settings [options]\n"), qPrintable(run.out));
         QVERIFY(run.out.contains("VX-2420"));
@@ -77,7 +65,7 @@ private slots:
     void versionPrintsNameAndVersion()
     {
         QFETCH(QString, option);
-        const Run run = RunProgram({option});
+        const Command run = RunProgram({option});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString(SETUP_PROGRAM_NAME " " SETUP_VERSION "\n"));
         QCOMPARE(run.err, QString());
@@ -103,7 +91,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
-        const Run run = RunProgram(arguments);
+        const Command run = RunProgram(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.section('\n', 0, 0), error);
@@ -130,7 +118,7 @@ private slots:
         QFETCH(QByteArray, end);
         QTemporaryDir folder;
         const QString file = folder.filePath(name);
-        const Run run = RunProgram({"--plan", file});
+        const Command run = RunProgram({"--plan", file});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QFile written(file);
@@ -162,7 +150,7 @@ private slots:
         environment.remove("XDG_RUNTIME_DIR");
         if (runtime != "none")
             environment.insert("XDG_RUNTIME_DIR", runtime == "given" ? given.path() : QString());
-        const Run run = RunProgram({"--plan", target.filePath("plan.txt")}, environment);
+        const Command run = RunProgram({"--plan", target.filePath("plan.txt")}, environment);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -176,7 +164,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString file = folder.filePath("plan.txt");
-        const Run run =
+        const Command run =
             RunProgram({"--plan", file, "--set", "communication protocol=rs-232", "--set", "CLKX1/CLKX4 = x4"});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QFile written(file);
@@ -226,7 +214,7 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir folder;
         const QString file = folder.filePath(name);
-        const Run run = RunProgram(QStringList{"--plan", file} + choices);
+        const Command run = RunProgram(QStringList{"--plan", file} + choices);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(
                      QRegularExpression("^" + QRegularExpression::escape(error), QRegularExpression::MultilineOption)),
@@ -294,7 +282,7 @@ private slots:
         FullDisk disk;
         QVERIFY2(disk.Prepare(name, older, free), qPrintable(disk.Error()));
         const QString file = disk.FilePath(name);
-        const Run run = RunProgram({"--plan", file});
+        const Command run = RunProgram({"--plan", file});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err,
                  "Settings: cannot write " + QDir::toNativeSeparators(file) + ": " + FullDisk::Reason() + "\n");

@@ -1,3 +1,4 @@
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
 
 #include <QMessageBox>
@@ -34,11 +35,7 @@ class ErrorReportTest : public QObject
     QStringList reports;
 
 private slots:
-    void init()
-    {
-        reports.clear();
-        SetErrorReporter([this](const QString& text) { reports << text; });
-    }
+    void init() { CaptureErrorReports(reports); }
 
     void cleanup() { SetErrorReporter({}); }
 

@@ -15,19 +15,6 @@ QRect Box(int x1, int y1, int x2, int y2)
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
 }
 
-QRect BoundsOf(const QImage& image, QRgb colour, QRect area)
-{
-    if (area.isEmpty())
-        area = image.rect();
-    area &= image.rect();
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 bool RingIs(const QImage& image, QRect rect, QRgb colour)
 {
     for (int x = rect.left(); x <= rect.right(); ++x)

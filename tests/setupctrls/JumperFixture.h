@@ -3,6 +3,7 @@
 
 #include "Colors.h"
 #include "JumperTypes.h"
+#include "Pictures.h"
 
 #include <QImage>
 #include <QObject>
@@ -11,12 +12,6 @@
 #include <functional>
 
 class QWidget;
-
-// The colours of the default jumpers as they appear on screen.
-inline const QRgb Black = qRgb(0, 0, 0);
-inline const QRgb Grey = qRgb(0x80, 0x80, 0x80);
-inline const QRgb Yellow = qRgb(0xFF, 0xFF, 0);
-inline const QRgb Maroon = qRgb(0x80, 0, 0);
 
 // The background of jumpers that are not on a radio panel.
 inline QRgb Face()
@@ -29,10 +24,6 @@ QImage Picture(QWidget* widget);
 
 // The box (x1, y1)-(x2, y2), right and bottom edges excluded.
 QRect Box(int x1, int y1, int x2, int y2);
-
-// The smallest rectangle holding every pixel of `colour` inside `area`
-// (the whole image when `area` is empty); empty when there is none.
-QRect BoundsOf(const QImage& image, QRgb colour, QRect area = QRect());
 
 // Whether every pixel on the outermost ring of `rect` has `colour`.
 bool RingIs(const QImage& image, QRect rect, QRgb colour);

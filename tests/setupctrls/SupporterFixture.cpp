@@ -20,11 +20,3 @@ SupporterFixture::SupporterFixture(const QString& fileCaption)
     Supporter->SetChannels(2);
     Supporter->SetChangeButtons(true);
 }
-
-QStringList Captions(const QMenu* menu)
-{
-    QStringList captions;
-    for (const QAction* action : menu->actions())
-        captions << action->text();
-    return captions;
-}

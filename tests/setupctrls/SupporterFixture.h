@@ -17,6 +17,3 @@ public:
     QMenu* File = nullptr;
     TSetupSupporter* Supporter = nullptr;
 };
-
-// The captions of the entries of `menu`, in order.
-QStringList Captions(const QMenu* menu);

@@ -1,5 +1,6 @@
 #include "SupporterFixture.h"
 
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
 
 #include <QApplication>
@@ -248,7 +249,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, calibration.supporter().ShowChannelReading(2, "x"));
 
         QStringList reports;
-        SetErrorReporter([&reports](const QString& text) { reports << text; });
+        CaptureErrorReports(reports);
         calibration.supporter().SetChannels(3);
         calibration.ReadChannels([](int, int) { return true; });
         calibration.supporter().SetCalibrating(true);

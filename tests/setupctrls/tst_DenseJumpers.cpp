@@ -13,16 +13,6 @@ namespace {
 
 const int Ratio = 2;
 
-// The colours found in the image.
-QSet<QRgb> ColoursOf(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours << image.pixel(x, y);
-    return colours;
-}
-
 // Whether the image is made of whole blocks of Ratio x Ratio pixels of one
 // colour each, as a picture enlarged from its own size would be.
 bool MadeOfBlocks(const QImage& image)

@@ -1,6 +1,7 @@
 #include "SupporterFixture.h"
 
 #include "EOutOfResources.h"
+#include "Menus.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -209,7 +210,7 @@ private slots:
         window.resize(1000, 700);
         QTRY_COMPARE(label->width(), window.centralWidget()->width());
 
-        QCOMPARE(Captions(window.File), QStringList({"&Exit"}));
+        QCOMPARE(Captions(window.File->actions()), QStringList({"&Exit"}));
         QVERIFY(!supporter.PCIForm());
         QVERIFY(!window.findChild<QWidget*>("PCIForm"));
         QCOMPARE(supporter.HelpForm()->parentWidget(), &window);

@@ -1,3 +1,4 @@
+#include "ErrorCapture.h"
 #include "ErrorReport.h"
 #include "JpegEncoder.h"
 #include "JumperFixture.h"
@@ -78,11 +79,7 @@ class BoardImageTest : public QObject
     QStringList reports;
 
 private slots:
-    void init()
-    {
-        reports.clear();
-        SetErrorReporter([this](const QString& text) { reports << text; });
-    }
+    void init() { CaptureErrorReports(reports); }
 
     void cleanup() { SetErrorReporter({}); }
 

@@ -5,6 +5,8 @@
 // takes root; the tests skip without it. The table of saves onto it is
 // shared by the program's command line and its main window.
 
+#include "Commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -70,11 +72,10 @@ private:
 
     bool Mount()
     {
-        QProcess mount;
-        mount.start("mount", {"-t", "tmpfs", "-o", "size=20k", "tmpfs", folder_.path()});
-        mounted_ = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        const Command mount = RunCommand("mount", {"-t", "tmpfs", "-o", "size=20k", "tmpfs", folder_.path()});
+        mounted_ = mount.status == 0;
         if (!mounted_)
-            error_ = "mount: " + mount.errorString() + " " + QString::fromLocal8Bit(mount.readAllStandardError());
+            error_ = "mount: " + mount.err;
         return mounted_;
     }
 

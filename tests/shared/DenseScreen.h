@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRect>
 #include <QTest>
 
 // The device pixels of a picture taken on the dense screen as a plain RGB32
@@ -15,6 +16,12 @@ inline QImage DevicePixels(const QImage& picture)
     QImage plain = picture.convertToFormat(QImage::Format_RGB32);
     plain.setDevicePixelRatio(1);
     return plain;
+}
+
+// `rect` in the device pixels of a screen of `ratio` device pixels per pixel.
+inline QRect InDevicePixels(const QRect& rect, int ratio)
+{
+    return QRect(rect.topLeft() * ratio, rect.size() * ratio);
 }
 
 #define QTEST_MAIN_ON_DENSE_SCREEN(TestObject, ratio)                                                                  \
