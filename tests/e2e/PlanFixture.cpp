@@ -51,7 +51,12 @@ QStringList PlanCells(const QString& plan)
 
 QString Simplified(const QString& text)
 {
-    return QString(text).replace(QRegularExpression("\\s+"), " ").trimmed();
+    return QString(text).replace(QRegularExpression("[\\s\\x{00a0}]+"), " ").trimmed();
+}
+
+QString PdfText(const QString& fileName)
+{
+    return Simplified(RunCommand("pdftotext", {fileName, "-"}).out);
 }
 
 unsigned long OtherWindowTitled(DesktopSession& desktop, const QString& title, unsigned long other)
@@ -130,4 +135,27 @@ QPoint LastToolButton(const QImage& shot, const QRect& client)
         }
     }
     return {};
+}
+
+bool PrintFromPreview(DesktopSession& desktop, unsigned long preview, const QString& shotName, QString* error)
+{
+    const QRect client = desktop.ClientGeometry(preview);
+    QImage shot;
+    double white = 0;
+    const bool paged = DesktopSession::WaitFor([&] {
+        shot = desktop.Screenshot(shotName);
+        white = Share(shot, client, qRgb(255, 255, 255));
+        return white >= 0.2;
+    });
+    if (!paged) {
+        *error = QString("%1 of the preview is white").arg(white);
+        return false;
+    }
+    const QPoint print = LastToolButton(shot, client);
+    if (print.isNull()) {
+        *error = "no tool bar in the preview";
+        return false;
+    }
+    desktop.Click(print);
+    return true;
 }

@@ -30,8 +30,12 @@ QStringList Undated(const QString& plan);
 QStringList PlanCells(const QString& plan);
 
 // Text with every run of white space made one space, as PDF text comes out of
-// pdftotext with its own line breaks.
+// pdftotext with its own line breaks; the no-break spaces of French
+// typography may come out as spaces.
 QString Simplified(const QString& text);
+
+// The text of the PDF document `fileName` as pdftotext reads it, simplified.
+QString PdfText(const QString& fileName);
 
 // A window titled `title` other than `other`, waiting for it; 0 when none came.
 unsigned long OtherWindowTitled(DesktopSession& desktop, const QString& title, unsigned long other);
@@ -59,3 +63,8 @@ bool StartsWith(const QString& fileName, const QByteArray& magic);
 // client area `client` that differs from the bar's background, and the
 // middle of what differs there; invalid when nothing does.
 QPoint LastToolButton(const QImage& shot, const QRect& client);
+
+// Clicks the print action of the print preview `preview` once it shows its
+// white page (the screenshot is kept as `shotName`); false when the page or
+// the tool bar never came, with the reason in `error`.
+bool PrintFromPreview(DesktopSession& desktop, unsigned long preview, const QString& shotName, QString* error);

@@ -269,17 +269,8 @@ private slots:
         QVERIFY2(client.width() >= 500 && client.height() >= 400, qPrintable(where));
 
         // The preview shows the white page once it has laid it out.
-        QImage shot;
-        double white = 0;
-        const bool paged = DesktopSession::WaitFor([&] {
-            shot = desktop.Screenshot("e2e-plan-print-preview");
-            white = Share(shot, client, qRgb(255, 255, 255));
-            return white >= 0.2;
-        });
-        QVERIFY2(paged, qPrintable(QString("%1 of the preview is white").arg(white)));
-        const QPoint print = LastToolButton(shot, client);
-        QVERIFY2(!print.isNull(), "no tool bar in the preview");
-        desktop.Click(print);
+        QString error;
+        QVERIFY2(PrintFromPreview(desktop, preview, "e2e-plan-print-preview", &error), qPrintable(error));
         const unsigned long dialog = desktop.FindWindow("Print");
         QVERIFY2(dialog, "no print dialog from the preview's print action");
         QVERIFY(WaitUntilActive(desktop, dialog));

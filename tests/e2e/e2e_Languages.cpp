@@ -1,22 +1,26 @@
 // The program in the technician's language: started with LANG=de_DE.UTF-8 or
 // LANG=fr_FR.UTF-8 on a real desktop, its help window, the Settings menu
 // (opened by its translated accelerator), a popup's caption, the printing
-// question with Qt's own translated buttons, the save dialog and the saved
-// plan's PDF text are in that language. What is expected is the English
+// question with Qt's own translated buttons, the save dialog, the saved
+// plan's PDF text, and with a printer the print preview and Qt's print
+// dialog are in that language. What is expected is the English
 // source text as the program's translation (and Qt's) renders it, and never
 // the English text itself. The screenshots stay in build/artifacts for a
 // person to look at.
 
 #include "DesktopFixture.h"
+#include "PlanFixture.h"
+#include "PrintServerFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,21 +46,6 @@ private:
 QString Accelerator(const QString& caption)
 {
     return caption.mid(caption.indexOf('&') + 1, 1).toLower();
-}
-
-// Text with every run of white space made one space, as pdftotext breaks
-// lines; the no-break spaces of French typography may come out as spaces.
-QString Simplified(const QString& text)
-{
-    return QString(text).replace(QRegularExpression("[\\s\\x{00a0}]+"), " ").trimmed();
-}
-
-QString PdfText(const QString& fileName)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {fileName, "-"});
-    pdftotext.waitForFinished(60000);
-    return Simplified(QString::fromUtf8(pdftotext.readAllStandardOutput()));
 }
 
 } // namespace
@@ -147,6 +136,44 @@ private slots:
         for (const QString& text : expected)
             QVERIFY2(plan.contains(Simplified(text)), qPrintable("\"" + text + "\" is not in the plan: " + plan));
         QVERIFY2(!plan.contains("Jumper plan for") && !plan.contains("cap on"), qPrintable(plan));
+        QVERIFY(EndSetup(desktop, program));
+    }
+
+    void printDialogSpeaksTheDesktopsLanguage_data() { programSpeaksTheDesktopsLanguage_data(); }
+
+    // With a printer: the plan's print preview and, from its print action,
+    // Qt's own print dialog, both titled in the desktop's language.
+    void printDialogSpeaksTheDesktopsLanguage()
+    {
+        if (getuid() != 0)
+            QSKIP("starting a print server of our own needs root");
+        QFETCH(QString, locale);
+        const QString language = locale.left(2);
+        const Texts texts(language);
+        QVERIFY(texts.Loaded());
+        PrintServer server;
+        QVERIFY2(server.Start(), qPrintable(server.Error()));
+        DesktopSession desktop;
+        desktop.SetLocale(locale);
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        const SetupProgram program =
+            StartSetup(desktop, HelpWindow::Close, texts.Own("THelpForm", "Instructions for Settings utility"));
+        QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+
+        const unsigned long preview = PressPrint(desktop, program, texts.Own("TMainForm", "Print Jumper Plan"));
+        QVERIFY2(preview, qPrintable("no print preview; the program said: " + desktop.ProgramOutput(*program.process)));
+        QString error;
+        QVERIFY2(PrintFromPreview(desktop, preview, "e2e-" + language + "-print-preview", &error), qPrintable(error));
+        const QString title = texts.Qt("QPrintDialog", "Print");
+        QVERIFY(!title.isEmpty() && title != "Print");
+        const unsigned long dialog = desktop.FindWindow(title);
+        QVERIFY2(dialog, qPrintable("no print dialog titled \"" + title + "\""));
+        QVERIFY(WaitUntilActive(desktop, dialog));
+        desktop.Screenshot("e2e-" + language + "-print-dialog");
+        desktop.Key("Escape");
+        QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, dialog); }));
+        desktop.Close(preview);
+        QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, preview); }));
         QVERIFY(EndSetup(desktop, program));
     }
 };

@@ -254,7 +254,7 @@ private slots:
             QStringList arguments{"--plan", file};
             for (const QString& name : names)
                 arguments << "--set" << name;
-            const Run run = RunProgram(arguments, environment);
+            const Command run = RunProgram(arguments, environment);
             QVERIFY2(run.status == 0, qPrintable(run.err));
             QFile written(file);
             QVERIFY(written.open(QIODevice::ReadOnly));
