@@ -73,10 +73,10 @@ private slots:
         desktop.Click(client + FirstJumper + QPoint(21, 9));
         QVERIFY2(showsCaps("RRRRR", "e2e-protocol-jumpers-after-second-click"), qPrintable(sides));
 
-        desktop.Activate(window);
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
-        QCOMPARE(program.exitCode(), 0);
+        // Ended by the window manager's close request for the main window
+        // itself, not by Alt+F4, which closes whichever window is active:
+        // here the pinned protocol popup may be.
+        QVERIFY2(EndSetup(desktop, started), qPrintable(desktop.ProgramOutput(program)));
     }
 };
 

@@ -273,10 +273,11 @@ private slots:
             QCOMPARE(PopupOnHover(desktop, program, origin, Card::Clock), clockPlace);
         }
 
-        desktop.Activate(window);
-        desktop.Key("alt+F4");
-        QVERIFY(DesktopSession::WaitFor([&] { return program.process->state() == QProcess::NotRunning; }));
-        QCOMPARE(program.process->exitCode(), 0);
+        // The window manager's close request for the main window itself:
+        // Alt+F4 closes whichever window is active when the window manager
+        // reads the key, and a popup pinned beside the main window can be
+        // that window (seen once in a sanitizer run under openbox).
+        QVERIFY2(EndSetup(desktop, program), qPrintable(desktop.ProgramOutput(*program.process)));
     }
 };
 
