@@ -4,10 +4,12 @@
 class QWidget;
 
 // Keeps `window` out of the taskbar, the pager and the window switcher: only
-// the main window is listed there. Call it before the window is first shown.
+// the main window is listed there. Call it before the window is first shown;
+// it holds for every native window the window gets (Qt makes a new one when
+// a closed window is shown again).
 void KeepOutOfTaskbar(QWidget* window);
 
 // Asks the window manager to offer neither minimise nor maximise for
 // `window`, a sizeable window with a close box only. Call it before the
-// window is first shown.
+// window is first shown; it holds for every native window the window gets.
 void AllowNeitherMinimiseNorMaximise(QWidget* window);

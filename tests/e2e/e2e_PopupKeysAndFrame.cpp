@@ -109,18 +109,33 @@ private slots:
         QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
         QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
-        const unsigned long popup = OpenFromSettingsMenu(desktop, program, Card::Bias, "b");
+        unsigned long popup = OpenFromSettingsMenu(desktop, program, Card::Bias, "b");
         QVERIFY(popup);
 
-        // What the window manager offers for it, in its buttons and its menu.
-        const QStringList actions = AllowedActions(desktop, popup);
-        const QString offered = actions.join(' ');
-        QVERIFY2(actions.contains("_NET_WM_ACTION_MOVE") && actions.contains("_NET_WM_ACTION_RESIZE")
-                     && actions.contains("_NET_WM_ACTION_CLOSE"),
-                 qPrintable(offered));
-        for (const char* action :
-             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
-            QVERIFY2(!actions.contains(action), qPrintable(offered));
+        // What the window manager offers for it, in its buttons and its menu:
+        // at the first show, and for the new native window that Qt makes when
+        // the closed popup is shown again.
+        const auto offersCloseBoxOnly = [&](unsigned long window) {
+            const QStringList actions = AllowedActions(desktop, window);
+            const QString offered = actions.join(' ');
+            QVERIFY2(actions.contains("_NET_WM_ACTION_MOVE") && actions.contains("_NET_WM_ACTION_RESIZE")
+                         && actions.contains("_NET_WM_ACTION_CLOSE"),
+                     qPrintable(offered));
+            for (const char* action :
+                 {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE"})
+                QVERIFY2(!actions.contains(action), qPrintable(offered));
+            QVERIFY(desktop.WindowState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        };
+        offersCloseBoxOnly(popup);
+        if (QTest::currentTestFailed())
+            return;
+        desktop.Close(popup);
+        QVERIFY(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }));
+        popup = OpenFromSettingsMenu(desktop, program, Card::Bias, "b");
+        QVERIFY(popup);
+        offersCloseBoxOnly(popup);
+        if (QTest::currentTestFailed())
+            return;
 
         // A double click on the caption. The window manager handles the
         // clicks before the request to activate the main window that
