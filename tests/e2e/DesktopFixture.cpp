@@ -166,7 +166,7 @@ bool DesktopSession::StartDisplay(const QStringList& server, const QString& wind
         error_ = windowManager + " did not start: " + manager->errorString();
         return false;
     }
-    if (!WaitFor([&] { return WindowManagerStarted(); })) {
+    if (!WaitFor([&] { return WindowManagerStarted(windowManager); })) {
         error_ = QString("%1 did not take over the display %2 (%3, exit code %4): %5")
                      .arg(windowManager, display_, manager->state() == QProcess::Running ? "running" : "ended")
                      .arg(manager->exitCode())
@@ -196,14 +196,20 @@ bool DesktopSession::StartSessionBus()
     return !sessionBus_.isEmpty();
 }
 
-bool DesktopSession::WindowManagerStarted()
+bool DesktopSession::WindowManagerStarted(const QString& windowManager)
 {
     // Each of them announces itself on the root window and, while it starts,
     // puts the input focus on a window of its own (before, the focus is the
     // X server's PointerRoot, 1).
     bool known = false;
     const unsigned long focus = Run("xdotool", {"getwindowfocus", "-f"}).trimmed().toULong(&known);
-    return known && focus > 1 && Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+    if (!known || focus <= 1 || !Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+        return false;
+    // icewm's taskbar stands some 80 ms after icewm has taken the focus, and
+    // only then is the work area set: a window maximised before covers the
+    // taskbar's place until icewm shrinks it (a help window centred over it
+    // stood 13 px low). The other window managers put up no panel.
+    return windowManager != "icewm" || Run("xprop", {"-root", "_NET_WORKAREA"}).contains("CARDINAL) =");
 }
 
 QProcess& DesktopSession::Launch(const QString& program, const QStringList& arguments)

@@ -121,7 +121,7 @@ private:
     bool StartDisplay(const QStringList& server, const QString& windowManager,
                       const std::function<bool()>& prepare = {});
     bool StartSessionBus();
-    bool WindowManagerStarted();
+    bool WindowManagerStarted(const QString& windowManager);
     QProcess* Spawn(const QString& program, const QStringList& arguments);
     void StopAll();
 
