@@ -14,16 +14,17 @@ packages=(
   desktop-file-utils appstream poppler-utils mount
   "$@"
 )
-# The real desktops of the e2e tests (window managers, X servers, the print
-# server, the package's install); SETUP_UNIT_ONLY=1 leaves them out, for a
-# quick start on the unit tests of a new machine.
+# The real desktops of the e2e tests and the benchmarks (window managers, X
+# servers, the print server, the package's install, the X protocol tracer);
+# SETUP_UNIT_ONLY=1 leaves them out, for a quick start on the unit tests of a
+# new machine.
 if [ "${SETUP_UNIT_ONLY:-0}" != 1 ]; then
   packages+=(
     xvfb openbox icewm xdotool wmctrl x11-utils imagemagick
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     dbus kwin-x11 kwin-style-breeze xfwm4 mutter
     dpkg-dev file weston qt6-wayland
-    cups cups-client printer-driver-cups-pdf xclip
+    cups cups-client printer-driver-cups-pdf xclip xtrace
   )
 fi
 
