@@ -5,7 +5,9 @@
 //
 // With --tool-window it also builds a stay-on-top tool window (a selector, a
 // text box and three buttons) up front, and shows it while the pointer is over
-// the spot where Setup has its ClockA circle.
+// the spot where Setup has its ClockA circle. With --tool-window-at-enter it
+// builds that window only when the pointer first enters the spot, then shows
+// it, as Setup builds its popup window the first time it is needed.
 //
 // With --help-windows it does at its start what Setup does besides showing the
 // card: at the main window's first activation it builds a stay-on-top help
@@ -56,11 +58,15 @@ public:
 class HoverSpot : public QWidget
 {
 public:
-    HoverSpot(QLabel* photo, QWidget* window)
+    enum class Build { AtStart, AtFirstEnter };
+
+    HoverSpot(QLabel* photo, QWidget* owner, Build build)
         : QWidget(photo)
-        , window_(window)
+        , owner_(owner)
     {
         photo->installEventFilter(this);
+        if (build == Build::AtStart)
+            window_ = new ToolWindow(owner_);
     }
 
 protected:
@@ -75,11 +81,21 @@ protected:
         }
         return false;
     }
-    void enterEvent(QEnterEvent*) override { window_->show(); }
-    void leaveEvent(QEvent*) override { window_->hide(); }
+    void enterEvent(QEnterEvent*) override
+    {
+        if (!window_)
+            window_ = new ToolWindow(owner_);
+        window_->show();
+    }
+    void leaveEvent(QEvent*) override
+    {
+        if (window_)
+            window_->hide();
+    }
 
 private:
-    QWidget* window_;
+    QWidget* owner_;
+    QWidget* window_ = nullptr;
 };
 
 // The help text Setup writes as RTF from its supporter's words for this card:
@@ -221,9 +237,12 @@ int main(int argc, char* argv[])
     layout->addWidget(photo, 1);
     window.setCentralWidget(client);
 
-    if (application.arguments().contains("--tool-window"))
-        new HoverSpot(photo, new ToolWindow(&window));
-    if (application.arguments().contains("--help-windows"))
+    const QStringList arguments = application.arguments();
+    if (arguments.contains("--tool-window"))
+        new HoverSpot(photo, &window, HoverSpot::Build::AtStart);
+    else if (arguments.contains("--tool-window-at-enter"))
+        new HoverSpot(photo, &window, HoverSpot::Build::AtFirstEnter);
+    if (arguments.contains("--help-windows"))
         new StartWindows(&window);
 
     window.showMaximized();

@@ -5,7 +5,8 @@
 # build/bench/report.json. See docs/PERFORMANCE.md.
 #
 #   scripts/bench.sh [--rounds N] [--no-loop]
-#     --rounds N   desktop rounds, each starting every program once (default 12)
+#     --rounds N   start rounds, and hover rounds quiet and again busy, each
+#                  starting every program of its kind once (default 12)
 #     --no-loop    leave out the clean build and test suite times (they take minutes)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,14 +38,32 @@ collect() {
   shift
   "$@" | sed "s/^/$side./" >>"$samples"
 }
+# The same with the round after each line ("side.name value round=N"): the
+# report compares such figures with the baseline's of the same round.
+collect_round() {
+  local side=$1 round=$2
+  shift 2
+  "$@" | sed "s/^/$side./; s/\$/ round=$round/" >>"$samples"
+}
 
 started=()
-cleanup() {
-  local pid
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-    pid=${started[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+busy=()
+end() { kill "$1" 2>/dev/null && wait "$1" 2>/dev/null || true; }
+# One busy process per core, the load of the busy hover rounds.
+start_busy() {
+  for _ in $(seq "$(nproc)"); do
+    yes >/dev/null &
+    busy+=("$!")
   done
+}
+stop_busy() {
+  local pid
+  for pid in "${busy[@]}"; do end "$pid"; done
+  busy=()
+}
+cleanup() {
+  stop_busy
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do end "${started[i]}"; done
 }
 trap cleanup EXIT
 
@@ -73,22 +92,49 @@ done
 xprop -root -f _SETUP_BENCH_DESKTOP 8s -set _SETUP_BENCH_DESKTOP started
 
 probe=("$bin/bench/ScreenProbe" --photo "$root/assets/CardPhotograph.jpg")
-run_setup() {
-  collect setup "${probe[@]}" --popup --close-window "Instructions for Settings utility" -- "$bin/app/Settings"
-}
+run_setup() { collect setup "${probe[@]}" -- "$bin/app/Settings"; }
 run_bare() { collect bare "${probe[@]}" -- "$bin/bench/BareSetup"; }
-run_bare_tool() { collect bare_tool "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window; }
 # The baseline of the memory: Setup shows its help window (and holds its
 # support window) by the time the memory is read, the bare program then too.
 run_bare_help() { collect bare_help "${probe[@]}" -- "$bin/bench/BareSetup" --help-windows; }
 for ((round = 1; round <= rounds; round++)); do
-  echo "desktop round $round of $rounds" >&2
+  echo "start round $round of $rounds" >&2
   if ((round % 2)); then
-    run_setup; run_bare; run_bare_tool; run_bare_help
+    run_setup; run_bare; run_bare_help
   else
-    run_bare_help; run_bare_tool; run_bare; run_setup
+    run_bare_help; run_bare; run_setup
   fi
 done
+
+# The popup, hovered in rounds under a load ("quiet" or "busy"), the figures of
+# each round kept apart. Setup builds its popup when it is first needed; the
+# baseline of the first show builds its tool window at the first enter, the
+# baseline of the re-shows at its start.
+hover_setup() {
+  collect_round "hover.$1.setup" "$2" "${probe[@]}" --popup --close-window "Instructions for Settings utility" \
+    -- "$bin/app/Settings"
+}
+hover_bare_enter() {
+  collect_round "hover.$1.bare_enter" "$2" "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window-at-enter
+}
+hover_bare_tool() {
+  collect_round "hover.$1.bare_tool" "$2" "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window
+}
+hover_rounds() {
+  local load=$1 round
+  for ((round = 1; round <= rounds; round++)); do
+    echo "hover round $round of $rounds, $load" >&2
+    if ((round % 2)); then
+      hover_setup "$load" $round; hover_bare_enter "$load" $round; hover_bare_tool "$load" $round
+    else
+      hover_bare_tool "$load" $round; hover_bare_enter "$load" $round; hover_setup "$load" $round
+    fi
+  done
+}
+hover_rounds quiet
+start_busy
+hover_rounds busy
+stop_busy
 
 # Instructions of the main thread until the first frame reaches the screen:
 # repeatable where the wall-clock figures are not (needs valgrind).
