@@ -44,6 +44,9 @@ public:
     // Watches `frame` from now on; the pointer may be over it already.
     void Add(xcb_window_t frame, Watch watch)
     {
+        // A window has one frame at a time: the window manager makes a new
+        // one each time the window is shown again.
+        watches_.removeIf([&](QHash<xcb_window_t, Watch>::iterator entry) { return entry->window == watch.window; });
         watch.overFrame = true;
         watches_.insert(frame, std::move(watch));
         poll_.start();

@@ -22,23 +22,31 @@ namespace {
 // A window manager that says it answers but does not is given this long.
 constexpr int AnswerTimeoutMs = 1000;
 
-std::optional<QMargins> RecordedFrame(xcb_connection_t* connection, xcb_window_t window)
+std::optional<QMargins> FrameOf(const xcb_get_property_reply_t* reply)
 {
     // _NET_FRAME_EXTENTS holds left, right, top and bottom.
-    const auto extents = Xcb::Property32(connection, window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-    if (!extents || extents->size() != 4)
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL || xcb_get_property_value_length(reply) != 16)
         return std::nullopt;
-    const std::vector<quint32>& e = *extents;
+    const auto* e = static_cast<const quint32*>(xcb_get_property_value(reply));
     return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
 }
 
-bool IsMapped(xcb_connection_t* connection, xcb_window_t window)
+std::optional<QMargins> ReadFrame(xcb_connection_t* connection, xcb_get_property_cookie_t request)
 {
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
-    const bool mapped = attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    return mapped;
+    // A window destroyed meanwhile has no frame; the error is ours, not
+    // Qt's to report.
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, request, &error);
+    const std::optional<QMargins> frame = FrameOf(reply);
+    std::free(reply);
+    std::free(error);
+    return frame;
+}
+
+xcb_get_property_cookie_t RequestFrame(xcb_connection_t* connection, xcb_window_t window)
+{
+    return xcb_get_property(connection, 0, window, Xcb::Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0,
+                            4);
 }
 
 // The answer is awaited on a connection of our own, so that no event is
@@ -104,22 +112,203 @@ std::optional<QMargins> AskWindowManager(xcb_window_t window)
     const uint32_t noEvents = 0;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &noEvents);
     xcb_flush(connection);
-    return answered ? RecordedFrame(connection, window) : std::nullopt;
+    return answered ? ReadFrame(connection, RequestFrame(connection, window)) : std::nullopt;
 }
+
+// Windows of one class with the same flags get the same frame from the
+// window manager.
+QByteArray KindOf(const QWidget* window)
+{
+    return QByteArray(window->metaObject()->className()) + '/' + QByteArray::number(int(window->windowFlags()));
+}
+
+// What the window manager has told of the frames of the program's windows,
+// kept as it changes: its changes of _NET_FRAME_EXTENTS come among the
+// events Qt receives (Qt notes them for itself but tells the widgets
+// nothing). A change is read in the background and taken when it is next
+// asked for, so that a frame known is known without a round trip to the
+// server. The frame of a kind of window is the last one told or given for
+// a window of that kind: the next window of the kind appears at once.
+class FrameRecords : public QAbstractNativeEventFilter
+{
+public:
+    static FrameRecords& Instance(xcb_connection_t* connection)
+    {
+        static FrameRecords* const records = [connection] {
+            auto* created = new FrameRecords(connection);
+            QCoreApplication::instance()->installNativeEventFilter(created);
+            return created;
+        }();
+        return *records;
+    }
+
+    // The frame the window manager gives `window` on the screen, if any.
+    std::optional<QMargins> OfWindow(xcb_window_t window)
+    {
+        Record& record = windows_[window];
+        if (!record.read && !record.request)
+            record.request = RequestFrame(connection_, window);
+        Take(record);
+        return record.frame;
+    }
+
+    // The frame last told or given for a window of `kind`, if any.
+    std::optional<QMargins> OfKind(const QByteArray& kind)
+    {
+        for (Record& record : windows_) {
+            if (record.kind == kind)
+                Take(record);
+        }
+        return kinds_.value(kind);
+    }
+
+    void Enrol(xcb_window_t window, const QByteArray& kind) { windows_[window].kind = kind; }
+
+    void Told(const QByteArray& kind, QMargins frame) { kinds_.insert(kind, frame); }
+
+    void Add(xcb_window_t window, QObject* receiver, std::function<void()> changed)
+    {
+        watches_.insert(receiver, Watch{window, receiver, std::move(changed)});
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & 0x7f;
+        if (kind == XCB_DESTROY_NOTIFY) {
+            Forget(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+            return false;
+        }
+        if (kind != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->atom != extents_)
+            return false;
+        if (change->state == XCB_PROPERTY_DELETE)
+            Cleared(change->window);
+        else
+            Reread(change->window);
+        Tell(change->window);
+        return false;
+    }
+
+private:
+    struct Record {
+        QByteArray kind;
+        std::optional<xcb_get_property_cookie_t> request; // a reading not taken yet
+        bool read = false;
+        std::optional<QMargins> frame;
+    };
+
+    struct Watch {
+        xcb_window_t window;
+        QPointer<QObject> alive;
+        std::function<void()> changed;
+    };
+
+    explicit FrameRecords(xcb_connection_t* connection)
+        : connection_(connection)
+        , extents_(Xcb::Atom(connection, "_NET_FRAME_EXTENTS"))
+    {
+    }
+
+    void Take(Record& record)
+    {
+        if (!record.request)
+            return;
+        record.frame = ReadFrame(connection_, *record.request);
+        record.request.reset();
+        record.read = true;
+        if (record.frame && !record.kind.isEmpty())
+            kinds_.insert(record.kind, *record.frame);
+    }
+
+    void Reread(xcb_window_t window)
+    {
+        Record& record = windows_[window];
+        Drop(record);
+        record.request = RequestFrame(connection_, window);
+        xcb_flush(connection_);
+    }
+
+    // The window manager took the frame away (the window was put away or
+    // destroyed): nothing to read.
+    void Cleared(xcb_window_t window)
+    {
+        const auto found = windows_.find(window);
+        if (found == windows_.end())
+            return;
+        Drop(*found);
+        found->read = true;
+        found->frame.reset();
+    }
+
+    void Drop(Record& record)
+    {
+        if (record.request)
+            xcb_discard_reply(connection_, record.request->sequence);
+        record.request.reset();
+    }
+
+    void Forget(xcb_window_t window)
+    {
+        const auto found = windows_.find(window);
+        if (found == windows_.end())
+            return;
+        Drop(*found);
+        windows_.erase(found);
+    }
+
+    // Calls the watches of `window`. Copies: a handler may add or end watches.
+    void Tell(xcb_window_t window)
+    {
+        QList<Watch> due;
+        for (auto watch = watches_.begin(); watch != watches_.end();) {
+            if (!watch->alive) {
+                watch = watches_.erase(watch);
+                continue;
+            }
+            if (watch->window == window)
+                due << *watch;
+            ++watch;
+        }
+        for (const Watch& watch : due) {
+            if (watch.alive)
+                watch.changed();
+        }
+    }
+
+    xcb_connection_t* connection_;
+    xcb_atom_t extents_;
+    QHash<xcb_window_t, Record> windows_;
+    QHash<QByteArray, QMargins> kinds_;
+    QHash<QObject*, Watch> watches_;
+};
 
 std::optional<QMargins> DeviceFrame(QWidget* window)
 {
     xcb_connection_t* connection = Xcb::QtConnection();
     if (!connection)
         return std::nullopt;
-    // Each request below waits for its reply, so the server has made the
-    // window before the other connection speaks of it.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    if (const std::optional<QMargins> recorded = RecordedFrame(connection, id))
-        return recorded;
-    if (IsMapped(connection, id))
-        return std::nullopt;
-    return AskWindowManager(id);
+    FrameRecords& records = FrameRecords::Instance(connection);
+    const QByteArray kind = KindOf(window);
+    records.Enrol(id, kind);
+    // Qt knows whether it has the window on the screen; the window manager
+    // may keep a window's frame after it was put away.
+    if (window->testAttribute(Qt::WA_Mapped))
+        return records.OfWindow(id);
+    if (const std::optional<QMargins> frame = records.OfKind(kind))
+        return frame;
+    // Asked on a connection of our own: the server must have made the
+    // window before the other connection speaks of it.
+    Xcb::Sync(connection);
+    const std::optional<QMargins> told = AskWindowManager(id);
+    if (told)
+        records.Told(kind, *told);
+    return told;
 }
 
 // The window manager measures the frame in the screen's device pixels; Qt
@@ -133,70 +322,6 @@ std::optional<QMargins> WindowManagerFrame(QWidget* window)
     return QMargins(qRound(device->left() / ratio), qRound(device->top() / ratio), qRound(device->right() / ratio),
                     qRound(device->bottom() / ratio));
 }
-
-// Sees the window manager's changes of _NET_FRAME_EXTENTS among the events
-// Qt receives: Qt notes them for itself but tells the widgets nothing.
-class FrameChangeFilter : public QAbstractNativeEventFilter
-{
-public:
-    static FrameChangeFilter& Instance(xcb_connection_t* connection)
-    {
-        static FrameChangeFilter* const filter = [connection] {
-            auto* created = new FrameChangeFilter(Xcb::Atom(connection, "_NET_FRAME_EXTENTS"));
-            QCoreApplication::instance()->installNativeEventFilter(created);
-            return created;
-        }();
-        return *filter;
-    }
-
-    void Add(xcb_window_t window, QObject* receiver, std::function<void()> changed)
-    {
-        watches_.insert(receiver, Watch{window, receiver, std::move(changed)});
-    }
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->atom != extents_)
-            return false;
-        // Copies: a handler may add or end watches.
-        QList<Watch> due;
-        for (auto watch = watches_.begin(); watch != watches_.end();) {
-            if (!watch->alive) {
-                watch = watches_.erase(watch);
-                continue;
-            }
-            if (watch->window == change->window)
-                due << *watch;
-            ++watch;
-        }
-        for (const Watch& watch : due) {
-            if (watch.alive)
-                watch.changed();
-        }
-        return false;
-    }
-
-private:
-    struct Watch {
-        xcb_window_t window;
-        QPointer<QObject> alive;
-        std::function<void()> changed;
-    };
-
-    explicit FrameChangeFilter(xcb_atom_t extents)
-        : extents_(extents)
-    {
-    }
-
-    xcb_atom_t extents_;
-    QHash<QObject*, Watch> watches_;
-};
 
 } // namespace
 #endif
@@ -248,7 +373,7 @@ void WatchWindowFrame(QWidget* window, QObject* receiver, std::function<void()> 
         return;
     // Qt asks for its windows' property changes itself.
     const auto id = static_cast<xcb_window_t>(window->winId());
-    FrameChangeFilter::Instance(connection).Add(id, receiver, std::move(changed));
+    FrameRecords::Instance(connection).Add(id, receiver, std::move(changed));
 #else
     Q_UNUSED(window);
     Q_UNUSED(receiver);

@@ -17,6 +17,8 @@ namespace Xcb {
 // Qt's own connection to the X server; null when Qt does not run on X11.
 xcb_connection_t* QtConnection();
 xcb_window_t RootWindow(xcb_connection_t* connection);
+// Returns once the server has handled every request sent before.
+void Sync(xcb_connection_t* connection);
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
 // The 32-bit values of a window's property; nothing when it is not set.
 std::optional<std::vector<quint32>> Property32(xcb_connection_t* connection, xcb_window_t window, const char* name,

@@ -1,10 +1,12 @@
 #include "TBoardImage.h"
 
 #include "BeforeWindowPaint.h"
+#include "TPopupForm.h"
 #include "WindowFrame.h"
 
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTimer>
 
 TBoardImage::TBoardImage(QWidget* parent)
     : QWidget(parent)
@@ -176,6 +178,15 @@ bool TBoardImage::PlaceForPaint()
 
 void TBoardImage::paintEvent(QPaintEvent*)
 {
+    if (!FPopupsPrepared) {
+        // Once the board is on the screen, and before the pointer can reach
+        // a circle, the circles' popups are prepared for.
+        FPopupsPrepared = true;
+        QTimer::singleShot(0, this, [this] {
+            if (auto* circle = findChild<TBoardHighlight*>(QString(), Qt::FindDirectChildrenOnly))
+                TPopupForm::Prepare(circle);
+        });
+    }
     // Painting without its window (grab(), render()) may find the image
     // unplaced; the window then paints it whole at its new place next.
     if (PlaceForPaint())

@@ -144,6 +144,7 @@ private:
     void UpdateFocusMark();
 
     TBoardHighlight* FFirst = nullptr;
+    bool FPopupsPrepared = false;
     QMenuBar* FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FScale = true;

@@ -74,6 +74,14 @@ TPopupForm* TPopupForm::Find(const QString& Caption, int Tag)
     return nullptr;
 }
 
+void TPopupForm::Prepare(QWidget* Owner)
+{
+    // A window of the kind, made but never shown: the window manager is
+    // asked about it and it is gone again.
+    TPopupForm probe(Owner);
+    WindowFrame(&probe, Owner->window());
+}
+
 void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place)
 {
     // The frame the window manager will give the window, known before it is
@@ -248,7 +256,12 @@ void TPopupForm::keyPressEvent(QKeyEvent* event)
 void TPopupForm::closeEvent(QCloseEvent* event)
 {
     emit Closing();
-    event->accept();
+    // Put away, not closed for good: Qt destroys the native window of a
+    // window whose close it accepts, and the next show would make a new one,
+    // with its hints given again and its frame asked for again. Hidden, the
+    // window is shown again as it was.
+    event->ignore();
+    hide();
 }
 
 QList<QWidget*> TPopupForm::TabChain() const

@@ -35,6 +35,12 @@ public:
     // The group's window, found by its caption and tag among the
     // application's windows; null when there is none.
     static TPopupForm* Find(const QString& Caption, int Tag);
+    // Learns, ahead of the first popup, what every first show would
+    // otherwise wait for: the window manager's hints and the frame it gives
+    // a window of this kind. Nothing is shown. `Owner` is a circle, as for
+    // every popup: Qt makes the siblings of a window's native window native
+    // too, and a circle has no siblings but popup windows.
+    static void Prepare(QWidget* Owner);
 
     // Builds the window's contents around `Panel` (may be null), which it
     // takes over for good, and places its frame at `Place` on the main
