@@ -3,6 +3,7 @@
 #include "Xcb.h"
 
 #ifdef SETUP_HAVE_XCB
+#include "PointerPlace.h"
 #include "WindowFrame.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,7 +19,7 @@ namespace {
 
 struct Watch {
     QPointer<QWidget> window;
-    std::function<void()> left;
+    std::function<void(QPoint)> left;
     bool overFrame = false; // the pointer is over the frame window
     bool told = false;      // and `left` was told it is out of the frame as drawn
 };
@@ -74,8 +75,8 @@ public:
             // Moving on into the window is no leaving.
             if (crossing->detail != XCB_NOTIFY_DETAIL_INFERIOR && !watch->told) {
                 // A copy: the handler may hide the window and so end the watch.
-                const std::function<void()> left = watch->left;
-                left();
+                const std::function<void(QPoint)> left = watch->left;
+                left(FromDevicePixels(QPointF(crossing->root_x, crossing->root_y)));
             }
         }
         return false;
@@ -105,7 +106,7 @@ private:
     {
         // The handlers run after the walk: one may hide its window and so
         // change the watches.
-        QList<std::function<void()>> handlers;
+        QList<std::pair<std::function<void(QPoint)>, QPoint>> handlers;
         bool over = false;
         for (auto frame = watches_.begin(); frame != watches_.end(); ++frame) {
             Watch& watch = *frame;
@@ -120,13 +121,13 @@ private:
             over = true;
             if (!OuterGeometry(watch.window).contains(pointer)) {
                 watch.told = true;
-                handlers << watch.left;
+                handlers.append({watch.left, pointer});
             }
         }
         if (!over)
             poll_.stop();
-        for (const std::function<void()>& left : handlers)
-            left();
+        for (const auto& [left, pointer] : handlers)
+            left(pointer);
     }
 
     QHash<xcb_window_t, Watch> watches_;
@@ -135,7 +136,7 @@ private:
 
 } // namespace
 
-void WatchFrameLeave(QWidget* window, std::function<void()> left)
+void WatchFrameLeave(QWidget* window, std::function<void(QPoint)> left)
 {
     xcb_connection_t* connection = Xcb::QtConnection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created))
@@ -152,7 +153,7 @@ void WatchFrameLeave(QWidget* window, std::function<void()> left)
     FrameLeaveFilter::Instance().Add(frame, Watch{window, std::move(left)});
 }
 #else
-void WatchFrameLeave(QWidget*, std::function<void()>)
+void WatchFrameLeave(QWidget*, std::function<void(QPoint)>)
 {
 }
 #endif

@@ -159,7 +159,8 @@ public:
             if (record.kind == kind)
                 Take(record);
         }
-        return kinds_.value(kind);
+        const auto told = kinds_.constFind(kind);
+        return told == kinds_.cend() ? std::nullopt : std::optional<QMargins>(*told);
     }
 
     void Enrol(xcb_window_t window, const QByteArray& kind) { windows_[window].kind = kind; }

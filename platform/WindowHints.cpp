@@ -11,11 +11,12 @@ namespace {
 void AskToSkipTaskbar(xcb_connection_t* connection, xcb_window_t id)
 {
     // A window not mapped yet states its wishes in _NET_WM_STATE itself; Qt
-    // adds its own states to the list when it maps the window.
+    // adds its own states to the list when it maps the window. The window
+    // manager takes the list away when the window is put away.
     const xcb_atom_t states[] = {Xcb::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  Xcb::Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, Xcb::Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        2, states);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Xcb::Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, states);
 }
 
 void NameItselfAToolbar(xcb_connection_t* connection, xcb_window_t id)
@@ -48,8 +49,9 @@ void Apply(QWidget* window, Hint hint)
 }
 
 // Qt destroys a window's native window when the window is closed and makes
-// a new one when it is shown again; the hints went with the old one. The
-// watch gives every new native window the hint before it is mapped.
+// a new one when it is shown again, and the window manager takes a window's
+// states away when it is hidden. The watch gives the hint again each time
+// the window is shown, before Qt maps it.
 class HintWatch : public QObject
 {
 public:
@@ -63,7 +65,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::WinIdChange)
+        if (watched == window_ && event->type() == QEvent::Show)
             Apply(window_, hint_);
         return false;
     }

@@ -3,13 +3,13 @@
 #include "ClassName.h"
 #include "Clicks.h"
 #include "FocusFrame.h"
+#include "PointerPlace.h"
 #include "Rounding.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
 #include <QAccessible>
 
-#include <QCursor>
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
@@ -311,7 +311,7 @@ void TBoardHighlight::MouseLeave(bool Relayed)
     if (!FEntered)
         return;
     if (FPopup && !FPopup->Pinned()) {
-        if (FPopup->OuterRect().contains(QCursor::pos())) {
+        if (FPopup->OuterRect().contains(PointerPlace())) {
             // The pointer went onto the window: it stays until the pointer leaves it.
             FPopup->SetAutoClose(true);
             PinPopup();

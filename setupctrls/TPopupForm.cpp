@@ -2,13 +2,13 @@
 
 #include "Anchors.h"
 #include "FrameLeave.h"
+#include "PointerPlace.h"
 #include "TRadioPanel.h"
 #include "WindowFrame.h"
 #include "WindowHints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -80,6 +80,9 @@ void TPopupForm::Prepare(QWidget* Owner)
     // asked about it and it is gone again.
     TPopupForm probe(Owner);
     WindowFrame(&probe, Owner->window());
+    // Where the pointer goes when it leaves a circle or a popup is then
+    // known from the events already.
+    FollowPointerEvents();
 }
 
 void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoint Place)
@@ -185,8 +188,8 @@ void TPopupForm::WatchPointer()
     // The pointer may go on through the frame; the frame tells when it
     // leaves. Whatever happened before the watch began is caught by looking
     // at where the pointer is now.
-    WatchFrameLeave(this, [this] { PointerLeft(); });
-    PointerLeft();
+    WatchFrameLeave(this, [this](QPoint Pointer) { PointerLeft(Pointer); });
+    PointerLeft(PointerPlace());
 }
 
 void TPopupForm::ShowFirst()
@@ -209,11 +212,11 @@ void TPopupForm::Focus()
     activateWindow();
 }
 
-void TPopupForm::PointerLeft()
+void TPopupForm::PointerLeft(QPoint Pointer)
 {
     if (!FAutoClose || !isVisible())
         return;
-    if (!OuterRect().contains(QCursor::pos()))
+    if (!OuterRect().contains(Pointer))
         close();
 }
 

@@ -37,7 +37,8 @@ public:
     static TPopupForm* Find(const QString& Caption, int Tag);
     // Learns, ahead of the first popup, what every first show would
     // otherwise wait for: the window manager's hints and the frame it gives
-    // a window of this kind. Nothing is shown. `Owner` is a circle, as for
+    // a window of this kind, and starts following the pointer's place.
+    // Nothing is shown. `Owner` is a circle, as for
     // every popup: Qt makes the siblings of a window's native window native
     // too, and a circle has no siblings but popup windows.
     static void Prepare(QWidget* Owner);
@@ -108,7 +109,9 @@ private:
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
-    void PointerLeft();
+    // Closes a window set to close on leaving when `Pointer` (on the
+    // screen) is outside it.
+    void PointerLeft(QPoint Pointer);
     QList<QWidget*> TabChain() const;
     QPointer<TRadioPanel> FPanel;
     bool FAutoClose = false;

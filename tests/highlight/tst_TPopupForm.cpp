@@ -314,7 +314,8 @@ private slots:
     }
 
     // A hidden window comes back where the user left it, at the size the
-    // user gave it, unpinned.
+    // user gave it, unpinned, and as the same native window: nothing of it
+    // is made or asked for again.
     void shownAgainWhereItWasLeft()
     {
         FixtureBoard board;
@@ -325,14 +326,17 @@ private slots:
         popup->move(popup->pos() + QPoint(13, 11));
         popup->resize(popup->size() + QSize(20, 30));
         const QRect left = popup->geometry();
+        const WId native = popup->winId();
         popup->DoneButton->click();
         QVERIFY(!popup->isVisible());
         QVERIFY(!board.Beta->Entered());
+        QCOMPARE(popup->internalWinId(), native);
 
         board.Beta->MouseEnter(false);
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->geometry(), left);
         QVERIFY(!board.Beta->Pinned());
+        QCOMPARE(popup->internalWinId(), native);
     }
 
     void closeBoxActsLikeDone()
