@@ -39,6 +39,8 @@ if [ ! -x "$probe" ] || [ ! -x "${program[0]}" ]; then
   cmake --build "$out/release" --target ScreenProbe Settings BareSetup >/dev/null
 fi
 mkdir -p "$out" "$(dirname "$trace")"
+# xtrace adds to an existing file.
+rm -f "$trace"
 
 started=()
 cleanup() {
@@ -97,7 +99,10 @@ while [ -e "/tmp/.X11-unix/X$fake" ] || [ -e "/tmp/.X$fake-lock" ]; do
 done
 close=()
 [ "$(basename "${program[0]}")" = Settings ] && close=(--close-window "Instructions for Settings utility")
-"$probe" --photo "$root/assets/CardPhotograph.jpg" --popup --reshows "$reshows" "${close[@]}" -- \
+# xtrace does not pass on file descriptors, which Qt's shared-memory images
+# need (the program's connection broke now and then): the images go through
+# the protocol instead, the same for every program traced.
+QT_XCB_NO_MITSHM=1 "$probe" --photo "$root/assets/CardPhotograph.jpg" --popup --reshows "$reshows" "${close[@]}" -- \
   xtrace -n -D ":$fake" -d ":$display" --timestamps -o "$trace" -- "${program[@]}" >"$trace.probe" 2>"$trace.log" ||
   { cat "$trace.log" >&2; exit 1; }
 
