@@ -4,11 +4,13 @@
 //
 // For a window on the screen it is the window manager's own record
 // (_NET_FRAME_EXTENTS on X11), which changes together with the frame; Qt's
-// frame geometry can lag behind it. For a window not shown yet, the window
-// manager is asked which frame it will give the window
-// (_NET_REQUEST_FRAME_EXTENTS), so that its place and size can be set once,
-// before it appears. Where the window manager cannot tell, and off X11, Qt's
-// frame margins are the answer.
+// frame geometry can lag behind it. The record is kept from the window
+// manager's changes of it, so that asking costs no round trip. For a window
+// not shown yet, the window manager is asked which frame it will give the
+// window (_NET_REQUEST_FRAME_EXTENTS), so that its place and size can be set
+// once, before it appears; a window of a kind (class and flags) asked about
+// or framed before takes that frame without asking. Where the window manager
+// cannot tell, and off X11, Qt's frame margins are the answer.
 
 #include <QMargins>
 #include <QRect>
