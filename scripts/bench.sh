@@ -67,29 +67,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The virtual desktop: Xvfb writes its display number once it takes connections;
-# -noreset keeps it from resetting when a first short-lived client leaves, which
-# would drop the window manager's connection.
-rm -f "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$out/display" 2>/dev/null &
-started+=("$!")
-for _ in $(seq 100); do
-  [ -s "$out/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=:$(cat "$out/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-openbox >/dev/null 2>&1 &
-started+=("$!")
-# Started once openbox announces itself and holds the input focus (the X
-# server's PointerRoot, 1, before); a root property change then moves its
-# clock past that focus change, as the desktop tests' fixture does.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    [ "$(xdotool getwindowfocus -f 2>/dev/null || echo 0)" -gt 1 ] && break
-  sleep 0.1
-done
-xprop -root -f _SETUP_BENCH_DESKTOP 8s -set _SETUP_BENCH_DESKTOP started
+# shellcheck source=scripts/virtual-desktop.sh
+source "$root/scripts/virtual-desktop.sh"
+start_virtual_desktop "$out/runtime"
 
 probe=("$bin/bench/ScreenProbe" --photo "$root/assets/CardPhotograph.jpg")
 run_setup() { collect setup "${probe[@]}" -- "$bin/app/Settings"; }
