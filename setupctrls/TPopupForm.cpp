@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 namespace {
 
@@ -209,7 +210,38 @@ void TPopupForm::ShowAgain()
 void TPopupForm::Focus()
 {
     raise();
+    // A window on its way to the screen is activated once it has drawn
+    // itself: Qt activates a window when the server has mapped it, waiting
+    // for the server then, and the window manager moves the focus and
+    // redraws both windows' frames, all before the window's first picture.
+    if (!testAttribute(Qt::WA_Mapped)) {
+        FActivateWhenDrawn = true;
+        windowHandle()->installEventFilter(this);
+        return;
+    }
+    FActivateWhenDrawn = false;
     activateWindow();
+}
+
+void TPopupForm::ActivateIfDrawn()
+{
+    if (!FActivateWhenDrawn || !FDrawn || !isVisible())
+        return;
+    FActivateWhenDrawn = false;
+    activateWindow();
+}
+
+bool TPopupForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt draws an exposed window before it takes the next event.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && FActivateWhenDrawn)
+        QMetaObject::invokeMethod(this, &TPopupForm::ActivateIfDrawn, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPopupForm::paintEvent(QPaintEvent*)
+{
+    FDrawn = true;
 }
 
 void TPopupForm::PointerLeft(QPoint Pointer)
@@ -226,6 +258,9 @@ bool TPopupForm::event(QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate: {
         const bool active = event->type() == QEvent::WindowActivate;
+        // Activated by other means meanwhile, or another window was: the
+        // activation asked for is done or overtaken.
+        FActivateWhenDrawn = false;
         emit ActiveChanged(active);
         const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
         if (handler)
@@ -237,8 +272,17 @@ bool TPopupForm::event(QEvent* event)
         if (FAutoClose)
             WatchPointer();
         break;
+    case QEvent::UpdateRequest: {
+        const bool handled = QWidget::event(event);
+        ActivateIfDrawn();
+        return handled;
+    }
     case QEvent::Show:
-    case QEvent::Hide: emit VisibleChanged(event->type() == QEvent::Show); break;
+    case QEvent::Hide:
+        FDrawn = false;
+        FActivateWhenDrawn = FActivateWhenDrawn && event->type() == QEvent::Show;
+        emit VisibleChanged(event->type() == QEvent::Show);
+        break;
     default: break;
     }
     return QWidget::event(event);

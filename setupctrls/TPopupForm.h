@@ -96,6 +96,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Tab walks the selector and the enabled jumpers, the text, then
@@ -109,6 +111,7 @@ private:
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
+    void ActivateIfDrawn();
     // Closes a window set to close on leaving when `Pointer` (on the
     // screen) is outside it.
     void PointerLeft(QPoint Pointer);
@@ -116,6 +119,10 @@ private:
     QPointer<TRadioPanel> FPanel;
     bool FAutoClose = false;
     bool FPinned = false;
+    // Set while the window is to be activated once it has drawn itself
+    // (FDrawn: since it was last shown).
+    bool FActivateWhenDrawn = false;
+    bool FDrawn = false;
     int FTag = 0;
     // Client size asked for by the panel; invalid for a window without one.
     QSize FBaseClient;
