@@ -484,10 +484,9 @@ QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title
 bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key)
 {
     desktop.Activate(program.mainWindow);
-    const qint64 pid = program.process->processId();
-    const qsizetype windowsBefore = desktop.WindowsOf(pid).size();
-    desktop.Key("alt+f");
-    if (!DesktopSession::WaitFor([&] { return desktop.WindowsOf(pid).size() > windowsBefore; })) // the menu
+    // A new window, the menu: a window that goes meanwhile (a popup whose
+    // circle the menu's grab left) does not hide it.
+    if (!NewWindowAfter(desktop, program, [&] { desktop.Key("alt+f"); }))
         return false;
     desktop.Key(key);
     return true;

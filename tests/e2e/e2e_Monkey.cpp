@@ -80,13 +80,7 @@ public:
             desktop_.Activate(window_);
             desktop_.Key("Escape");
             desktop_.Key("Escape");
-            QSet<unsigned long> before{0};
-            DesktopSession::WaitFor([&] {
-                const QSet<unsigned long> now = windows();
-                const bool settled = now == before;
-                before = now;
-                return settled;
-            });
+            const QSet<unsigned long> before = SettledWindows();
             desktop_.Activate(window_);
             desktop_.Key("alt+h");
             QSet<unsigned long> opened;
@@ -103,6 +97,17 @@ public:
         failure = "the program did not answer: its Help menu did not open and close again; " + Windows();
         desktop_.Screenshot("e2e-monkey-unanswered");
         return false;
+    }
+
+    // The pointer onto the main window's title bar, where it opens nothing,
+    // and the program left until its windows stop coming and going: a popup
+    // whose circle the pointer left closes, and one shown meanwhile has taken
+    // the focus it asked for, not the keys of what comes next.
+    void PutPointerAway()
+    {
+        Locate();
+        desktop_.MoveMouse(titleBar_);
+        SettledWindows();
     }
 
     // Whether the program has ended; QProcess learns it only from its own
@@ -139,6 +144,20 @@ public:
     }
 
 private:
+    // The program's visible windows once two looks in a row find the same.
+    QSet<unsigned long> SettledWindows()
+    {
+        QSet<unsigned long> before{0};
+        DesktopSession::WaitFor([&] {
+            const QList<unsigned long> list = desktop_.WindowsOf(program_.processId());
+            const QSet<unsigned long> now(list.begin(), list.end());
+            const bool settled = now == before;
+            before = now;
+            return settled;
+        });
+        return before;
+    }
+
     // Where the main window's client area and photograph are now; read again
     // after the window changed size.
     void Locate()
@@ -265,11 +284,8 @@ private slots:
         QVERIFY2(responsive, qPrintable(QString("seed %1: %2; the program said: %3").arg(seed).arg(failure, output)));
 
         // File > Exit ends it with status 0.
-        desktop.Activate(window);
-        const qsizetype windowsBefore = desktop.WindowsOf(program.processId()).size();
-        desktop.Key("alt+f");
-        QVERIFY(DesktopSession::WaitFor([&] { return desktop.WindowsOf(program.processId()).size() > windowsBefore; }));
-        desktop.Key("e");
+        monkey.PutPointerAway();
+        QVERIFY(ChooseFromFileMenu(desktop, started, "e"));
         QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
         output += desktop.ProgramOutput(program);
         QVERIFY2(!HasSanitizerReport(output), qPrintable(output));
