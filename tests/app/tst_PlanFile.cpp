@@ -71,13 +71,20 @@ QString SaveThroughWindow(TMainForm& Form, const QString& FileName)
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == answered)
             return;
-        answered = modal;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(FileName);
+            // The dialog reads its folder in the background and, once done,
+            // selects the name it was opened with again: the test's name is
+            // given until it holds from one look to the next.
+            if (dialog->selectedFiles() != QStringList{FileName}) {
+                dialog->selectFile(FileName);
+                return;
+            }
+            answered = modal;
             // Queued: the question it may ask comes in a loop of its own,
             // which this timer must be free to answer.
             QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answered = modal;
             QAbstractButton* yes = box->button(QMessageBox::Yes);
             if (!yes)
                 warning = box->text();
