@@ -15,10 +15,10 @@
 // button) and a support window that stays hidden, and shows the help window
 // 100 ms later. Setup's memory is measured against that.
 
+#include "BareToolWindow.h"
 #include "BenchLayout.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -31,27 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-class ToolWindow : public QWidget
-{
-public:
-    explicit ToolWindow(QWidget* owner)
-        : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
-    {
-        setWindowTitle("CLKX1/CLKX4");
-        auto* selector = new QComboBox(this);
-        selector->addItems({"X1", "X4"});
-        selector->setGeometry(15, 20, 96, 21);
-        auto* text = new QPlainTextEdit("The crystal oscillator on the card permits selection of baud rates.", this);
-        text->setGeometry(6, 74, 192, 58);
-        const char* captions[] = {"Previous", "Next", "Done"};
-        for (int i = 0; i < 3; ++i)
-            (new QPushButton(captions[i], this))->setGeometry(6 + i * 70, 138, 58, 25);
-        setAttribute(Qt::WA_QuitOnClose, false);
-        resize(BenchLayout::PopupWidth, BenchLayout::PopupHeight);
-        move(BenchLayout::PopupLeft, BenchLayout::PopupTop);
-    }
-};
 
 // Shows the tool window while the pointer is over it. It sits on the
 // photograph, which the label centres, where the circle sits in Setup.

@@ -5,9 +5,75 @@
 #include <QEvent>
 #include <QWidget>
 
+#ifdef SETUP_HAVE_XCB
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QHash>
+#endif
+
 namespace {
 
 #ifdef SETUP_HAVE_XCB
+// Qt reads a window's _NET_WM_STATE again at every notice of a change, to
+// learn whether the window manager maximised or minimised it: a wait for the
+// server each time, before the window's first picture when it comes with a
+// show. The states this program writes are none of those, so the notice of
+// its own change is dropped: Qt's reading would find either those states or
+// a later change, which brings a notice of its own. (Any notice dropped in
+// its place is one of two in a row, of which Qt would read the same.)
+class OwnStateNotices : public QAbstractNativeEventFilter
+{
+public:
+    static OwnStateNotices& Instance(xcb_connection_t* connection)
+    {
+        static OwnStateNotices* const notices = [connection] {
+            auto* created = new OwnStateNotices(Xcb::Atom(connection, "_NET_WM_STATE"));
+            QCoreApplication::instance()->installNativeEventFilter(created);
+            return created;
+        }();
+        return *notices;
+    }
+
+    // The next change of `window`'s states is the program's own.
+    void Expect(xcb_window_t window) { ++expected_[window]; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || expected_.isEmpty())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
+            return notice->atom == state_ && notice->state == XCB_PROPERTY_NEW_VALUE && Take(notice->window);
+        }
+        case XCB_DESTROY_NOTIFY:
+            expected_.remove(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+            return false;
+        default: return false;
+        }
+    }
+
+private:
+    explicit OwnStateNotices(xcb_atom_t state)
+        : state_(state)
+    {
+    }
+
+    bool Take(xcb_window_t window)
+    {
+        const auto found = expected_.find(window);
+        if (found == expected_.end())
+            return false;
+        if (--found.value() == 0)
+            expected_.erase(found);
+        return true;
+    }
+
+    xcb_atom_t state_;
+    QHash<xcb_window_t, int> expected_;
+};
+
 void AskToSkipTaskbar(xcb_connection_t* connection, xcb_window_t id)
 {
     // A window not mapped yet states its wishes in _NET_WM_STATE itself; Qt
@@ -15,6 +81,7 @@ void AskToSkipTaskbar(xcb_connection_t* connection, xcb_window_t id)
     // manager takes the list away when the window is put away.
     const xcb_atom_t states[] = {Xcb::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  Xcb::Atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    OwnStateNotices::Instance(connection).Expect(id);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Xcb::Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
                         32, 2, states);
 }

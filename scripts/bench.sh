@@ -27,7 +27,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${launcher[@]}" >/dev/null
 cmake --build "$out/release" --parallel "$(nproc)" \
-  --target Settings BareSetup ScreenProbe LookChangeBench JpegDecodeBench PlanPdfBench BenchReport >/dev/null
+  --target Settings BareSetup ScreenProbe LookChangeBench PopupPaintBench JpegDecodeBench PlanPdfBench BenchReport >/dev/null
 bin=$out/release
 samples=$out/samples.txt
 : >"$samples"
@@ -131,6 +131,7 @@ if command -v valgrind >/dev/null; then
 fi
 
 QT_QPA_PLATFORM=offscreen collect look "$bin/bench/LookChangeBench"
+QT_QPA_PLATFORM=offscreen collect paint "$bin/bench/PopupPaintBench"
 collect decode "$bin/bench/JpegDecodeBench"
 QT_QPA_PLATFORM=offscreen collect plan "$bin/bench/PlanPdfBench"
 
