@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -71,20 +72,15 @@ QString SaveThroughWindow(TMainForm& Form, const QString& FileName)
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == answered)
             return;
+        answered = modal;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            // The dialog reads its folder in the background and, once done,
-            // selects the name it was opened with again: the test's name is
-            // given until it holds from one look to the next.
-            if (dialog->selectedFiles() != QStringList{FileName}) {
-                dialog->selectFile(FileName);
-                return;
-            }
-            answered = modal;
+            // Typed into the name field, as a user does: asked to select a
+            // file, the dialog leaves the field alone while it has the focus.
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(FileName);
             // Queued: the question it may ask comes in a loop of its own,
             // which this timer must be free to answer.
             QMetaObject::invokeMethod(static_cast<QDialog*>(dialog), &QDialog::accept, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            answered = modal;
             QAbstractButton* yes = box->button(QMessageBox::Yes);
             if (!yes)
                 warning = box->text();
