@@ -63,6 +63,8 @@ const Row Rows[] = {
     {"group look change (two circles), painted", "look.group_ms", nullptr, Statistic::Median, "ms"},
     {"the ClockA popup painted whole, in-process, against the bare tool window", "paint.popup.paint_ms",
      "paint.popup.bare_paint_ms", Statistic::Median, "ms"},
+    {"the pointer onto ClockA until its popup has painted itself, in-process, against the bare window shown",
+     "paint.popup.reshow_ms", "paint.popup.bare_reshow_ms", Statistic::Median, "ms"},
     {"photograph decode: JPEG picture vs libjpeg-turbo alone", "decode.picture_ms", "decode.libjpeg_ms",
      Statistic::Median, "ms", 1.05},
     {"jumper plan of the default settings as a PDF, in-process", "plan.pdf_ms", nullptr, Statistic::Median, "ms", 0,
