@@ -35,10 +35,7 @@ double PaintMilliseconds(QWidget* window)
 class PaintCounter : public QObject
 {
 public:
-    explicit PaintCounter(QWidget* window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit PaintCounter(QWidget* window) { window->installEventFilter(this); }
     int paints = 0;
 
 protected:
