@@ -4,12 +4,8 @@
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 namespace {
-
-// Whether pixel (x, y) belongs to a shape; only asked for pixels of its box.
-using Membership = std::function<bool(int x, int y)>;
 
 // Twice the distance of the centre of pixel `p` from the point at half of
 // `twiceCentre`; doubling keeps every measure an exact integer.
@@ -47,7 +43,11 @@ bool NearOutside(int x, int y, int thickness, const Member& member)
 
 // Fills the pixels of the shape inside the image; with an outline of
 // `thickness` above 0, those near a pixel outside the shape take `outline`.
-void FillShape(QImage& image, TBox box, const Membership& inside, int thickness, QRgb outline, QRgb fill)
+// `inside(x, y)` says whether pixel (x, y) belongs to the shape; it is only
+// asked for pixels of the box, several times for each (a template, so that
+// the question is not a call through a pointer per pixel).
+template <typename Inside>
+void FillShape(QImage& image, TBox box, const Inside& inside, int thickness, QRgb outline, QRgb fill)
 {
     if (IsEmpty(box))
         return;
