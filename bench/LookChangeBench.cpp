@@ -5,6 +5,7 @@
 //
 //   LookChangeBench [rounds]        (Qt's offscreen platform is enough)
 
+#include "PaintCounter.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 
@@ -17,22 +18,7 @@
 
 namespace {
 
-// Counts the paints of the circles, so that a round that painted nothing
-// is noticed instead of measured.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
+// The circles' paints.
 PaintCounter counter;
 
 TBoardHighlight* AddCircle(TBoardImage* board, QRect place)
@@ -42,7 +28,7 @@ TBoardHighlight* AddCircle(TBoardImage* board, QRect place)
     circle->SetTitle("C&LKX1/CLKX4");
     // Only the looks are measured here, not the popup window.
     circle->SetCreatePopup(false);
-    circle->installEventFilter(&counter);
+    counter.Watch(circle);
     return circle;
 }
 

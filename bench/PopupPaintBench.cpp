@@ -8,6 +8,7 @@
 //   PopupPaintBench [rounds]        (Qt's offscreen platform is enough)
 
 #include "BareToolWindow.h"
+#include "PaintCounter.h"
 #include "TBoardHighlight.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
@@ -30,22 +31,6 @@ double PaintMilliseconds(QWidget* window)
     window->repaint();
     return double(timer.nsecsElapsed()) / 1e6;
 }
-
-// Counts a window's paints, to know when a show has been drawn.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* window) { window->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // From `show` until the counted window has painted itself.
 template <typename Show>
@@ -89,8 +74,10 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&bare) || !QTest::qWaitForWindowExposed(popup))
         return Fail("a window was not exposed");
 
-    const PaintCounter popupPainted(popup);
-    const PaintCounter barePainted(&bare);
+    PaintCounter popupPainted;
+    popupPainted.Watch(popup);
+    PaintCounter barePainted;
+    barePainted.Watch(&bare);
     const QPoint away = form.ClockA->mapTo(&form, QPoint(0, -20));
     for (int round = 0; round < rounds; ++round) {
         std::printf("popup.paint_ms %.4f\n", PaintMilliseconds(popup));
