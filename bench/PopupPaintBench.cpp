@@ -12,7 +12,6 @@
 #include "TBoardHighlight.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
-#include "TSetupSupporter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

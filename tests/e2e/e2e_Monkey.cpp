@@ -70,11 +70,6 @@ public:
     // a popup closing) may take the keys: a few tries are allowed.
     bool Responsive(QString& failure)
     {
-        const qint64 pid = program_.processId();
-        const auto windows = [&] {
-            const QList<unsigned long> list = desktop_.WindowsOf(pid);
-            return QSet<unsigned long>(list.begin(), list.end());
-        };
         for (int attempt = 0; attempt < 5; ++attempt) {
             CloseDialogs();
             desktop_.Activate(window_);
@@ -84,10 +79,10 @@ public:
             desktop_.Activate(window_);
             desktop_.Key("alt+h");
             QSet<unsigned long> opened;
-            if (!DesktopSession::WaitFor([&] { return !(opened = windows() - before).isEmpty(); }, 10000))
+            if (!DesktopSession::WaitFor([&] { return !(opened = WindowSet() - before).isEmpty(); }, 10000))
                 continue;
             desktop_.Key("Escape");
-            if (DesktopSession::WaitFor([&] { return !windows().intersects(opened); }, 10000))
+            if (DesktopSession::WaitFor([&] { return !WindowSet().intersects(opened); }, 10000))
                 return true;
         }
         if (Ended()) {
@@ -144,13 +139,19 @@ public:
     }
 
 private:
+    // The program's visible windows.
+    QSet<unsigned long> WindowSet()
+    {
+        const QList<unsigned long> list = desktop_.WindowsOf(program_.processId());
+        return QSet<unsigned long>(list.begin(), list.end());
+    }
+
     // The program's visible windows once two looks in a row find the same.
     QSet<unsigned long> SettledWindows()
     {
         QSet<unsigned long> before{0};
         DesktopSession::WaitFor([&] {
-            const QList<unsigned long> list = desktop_.WindowsOf(program_.processId());
-            const QSet<unsigned long> now(list.begin(), list.end());
+            const QSet<unsigned long> now = WindowSet();
             const bool settled = now == before;
             before = now;
             return settled;
