@@ -73,8 +73,9 @@ private slots:
     void cleanupTestCase()
     {
         if (program && program->state() != QProcess::NotRunning) {
-            desktop.Activate(mainWindow);
-            desktop.Key("alt+F4");
+            // The window's own close request: Alt+F4 closes whichever window
+            // the window manager takes for the active one.
+            desktop.Close(mainWindow);
             QVERIFY(DesktopSession::WaitFor([&] { return program->state() == QProcess::NotRunning; }));
             QCOMPARE(program->exitCode(), 0);
         }
