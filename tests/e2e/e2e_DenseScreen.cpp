@@ -73,9 +73,8 @@ private slots:
     void cleanupTestCase()
     {
         if (program && program->state() != QProcess::NotRunning) {
-            // The window's own close request: Alt+F4 closes whichever window
-            // the window manager takes for the active one.
-            desktop.Close(mainWindow);
+            desktop.Activate(mainWindow);
+            desktop.Key("alt+F4");
             QVERIFY(DesktopSession::WaitFor([&] { return program->state() == QProcess::NotRunning; }));
             QCOMPARE(program->exitCode(), 0);
         }
