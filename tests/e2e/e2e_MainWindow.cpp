@@ -90,10 +90,9 @@ private slots:
         desktop.Screenshot("e2e-main-window-restored");
         QVERIFY2(restored, qPrintable("outer geometry " + Describe(desktop.OuterGeometry(window))));
 
-        // The window manager's close (the close box's request) ends the
-        // program. Asked for by the window, not by Alt+F4, which closes
-        // whichever window the window manager takes for the active one.
-        desktop.Close(window);
+        // The window manager's close (the close box's request) ends the program.
+        desktop.Activate(window);
+        desktop.Key("alt+F4");
         QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
