@@ -157,6 +157,13 @@ bool DesktopSession::StartDisplay(const QStringList& server, const QString& wind
     display_ = ":" + number;
     if (prepare && !prepare())
         return false;
+    // The first key sent through the XTest extension switches the server's
+    // keyboard to XTest's own and tells every client that the keymap
+    // changed; a window manager then drops its key grabs and takes them
+    // anew, and a key arriving in between goes to the focused window (the
+    // first Alt+F4 of a session was lost so, in about 1 run of 20). One key
+    // before the window manager starts makes that switch with nobody there.
+    Run("xdotool", {"key", "shift"});
 
     if (NeedsSessionBus(windowManager) && !StartSessionBus())
         return false;
