@@ -83,6 +83,7 @@ void TCustomJumper::SetOrientation(TOrientationType Value)
     if (IsVertical(Value) != IsVertical(FOrientation))
         FSwapPending = !FSwapPending;
     FOrientation = Value;
+    FPictureStale = true;
     update();
 }
 
@@ -156,11 +157,21 @@ void TCustomJumper::ApplyPendingSwap()
         resize(height(), width());
 }
 
-void TCustomJumper::paintEvent(QPaintEvent*)
+void TCustomJumper::UpdatePicture()
 {
+    const TSurroundings surroundings{size(), devicePixelRatioF(), Background()};
+    if (!FPictureStale && surroundings == FDrawnIn)
+        return;
     ComposeLayout();
     Turn(FLayout, FOrientation, FDisplay);
-    FDisplay.setDevicePixelRatio(devicePixelRatioF());
+    FDisplay.setDevicePixelRatio(surroundings.Ratio);
+    FPictureStale = false;
+    FDrawnIn = surroundings;
+}
+
+void TCustomJumper::paintEvent(QPaintEvent*)
+{
+    UpdatePicture();
     // Painting without the window (grab(), render()) may find the turn pending.
     ApplyPendingSwap();
     QPainter painter(this);

@@ -15,8 +15,9 @@ class TRadioPanel;
 // What the two-pin and the three-pin jumper have in common: the colours, the
 // orientation, the outline style, the click and the painting. The jumper
 // composes its upright picture in the layout picture, turns it pixel by pixel
-// into the display picture and copies that to the screen. Both pictures hold
-// the screen's device pixels, so the shapes stay sharp on dense screens.
+// into the display picture and copies that to the screen; the display picture
+// is kept until something it shows changes. Both pictures hold the screen's
+// device pixels, so the shapes stay sharp on dense screens.
 class TCustomJumper : public QWidget
 {
     Q_OBJECT
@@ -92,13 +93,15 @@ protected:
     // A pin of radius `r` centred on (x, cy).
     void DrawPin(TJumperCanvas& canvas, int x, int cy, int r) const;
 
-    // Stores `Value` and requests a repaint, only when it differs.
+    // Stores `Value`, something the picture is drawn from, and requests a
+    // repaint that draws it anew, only when it differs.
     template <typename T>
     void Assign(T& field, T Value)
     {
         if (field == Value)
             return;
         field = Value;
+        FPictureStale = true;
         update();
     }
 
@@ -109,6 +112,17 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What the picture is drawn from besides the jumper's own properties.
+    struct TSurroundings {
+        QSize Size;
+        qreal Ratio = 0;
+        QRgb Background = 0;
+        bool operator==(const TSurroundings&) const = default;
+    };
+
+    // Draws the display picture anew when something it shows has changed:
+    // a repaint that changes nothing (a window shown again) copies it as it is.
+    void UpdatePicture();
     void ComposeLayout();
     // The colour around the jumper's shapes: its radio panel's.
     QRgb Background() const;
@@ -125,6 +139,8 @@ private:
     QPointer<TCustomJumper> FTwin;
     QImage FLayout;
     QImage FDisplay;
+    bool FPictureStale = true;
+    TSurroundings FDrawnIn;
     bool FSwapPending = false;
     bool FPaintedOnce = false;
 };

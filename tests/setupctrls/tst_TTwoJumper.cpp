@@ -265,6 +265,53 @@ private slots:
         QCOMPARE(jumper->property(property), value);
     }
 
+    // A jumper keeps its picture from paint to paint: after each change it
+    // shows what a jumper given the change before its first paint shows.
+    void repaintAfterAChangeShowsIt_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"Closed", "BaseColor", "PinColor", "JumperColor", "BorderStyle", "Orientation",
+                                   "size", "panel colour", "twin's state"})
+            QTest::newRow(change) << change;
+    }
+
+    void repaintAfterAChangeShowsIt()
+    {
+        QFETCH(QString, change);
+        const QHash<QString, std::function<void(TTwoJumper&, TRadioPanel&)>> changes = {
+            {"Closed", [](TTwoJumper& j, TRadioPanel&) { j.SetClosed(true); }},
+            {"BaseColor", [](TTwoJumper& j, TRadioPanel&) { j.SetBaseColor(clRed); }},
+            {"PinColor", [](TTwoJumper& j, TRadioPanel&) { j.SetPinColor(clLime); }},
+            {"JumperColor", [](TTwoJumper& j, TRadioPanel&) { j.SetClosed(true), j.SetJumperColor(clNavy); }},
+            {"BorderStyle", [](TTwoJumper& j, TRadioPanel&) { j.SetBorderStyle(bsNone); }},
+            {"Orientation", [](TTwoJumper& j, TRadioPanel&) { j.SetOrientation(otDown); }},
+            {"size", [](TTwoJumper& j, TRadioPanel&) { j.resize(50, 24); }},
+            {"panel colour", [](TTwoJumper&, TRadioPanel& p) { p.SetColor(clAqua); }},
+            {"twin's state",
+             [](TTwoJumper& j, TRadioPanel& p) {
+                 auto* twin = new TTwoJumper(&p);
+                 twin->move(60, 0);
+                 j.SetTwin(twin);
+                 twin->SetClosed(true);
+             }},
+        };
+        auto addPanel = [&](QPoint at) {
+            auto* panel = new TRadioPanel(host);
+            panel->setGeometry(QRect(at, QSize(100, 60)));
+            panel->show();
+            return panel;
+        };
+        TRadioPanel* changedPanel = addPanel(QPoint(0, 0));
+        auto* changed = new TTwoJumper(changedPanel);
+        ShowHost();
+        QVERIFY(Repaints(changed, [&] { changes[change](*changed, *changedPanel); }));
+        TRadioPanel* madePanel = addPanel(QPoint(0, 60));
+        auto* made = new TTwoJumper(madePanel);
+        changes[change](*made, *madePanel);
+        QCOMPARE(Picture(changed), Picture(made));
+        QCOMPARE(changed->DisplayPicture(), made->DisplayPicture());
+    }
+
     void backgroundComesOnlyFromARadioPanel_data()
     {
         QTest::addColumn<QString>("parent");
