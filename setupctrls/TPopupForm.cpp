@@ -203,13 +203,24 @@ void TPopupForm::ShowFirst()
 
 void TPopupForm::ShowAgain()
 {
+    if (!isHidden()) {
+        Focus();
+        return;
+    }
+    // Qt raises a tool window as it shows it; a second raise would only
+    // give the window manager a request more while it maps the window.
     show();
-    Focus();
+    Activate();
 }
 
 void TPopupForm::Focus()
 {
     raise();
+    Activate();
+}
+
+void TPopupForm::Activate()
+{
     // A window on its way to the screen is activated once it has drawn
     // itself: Qt activates a window when the server has mapped it, waiting
     // for the server then, and the window manager moves the focus and

@@ -111,6 +111,9 @@ private:
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
+    // Activates the window, once it has drawn itself when it is on its way
+    // to the screen.
+    void Activate();
     void ActivateIfDrawn();
     // Closes a window set to close on leaving when `Pointer` (on the
     // screen) is outside it.
