@@ -103,22 +103,20 @@ void NameItselfAToolbar(xcb_connection_t* connection, xcb_window_t id)
                         XCB_ATOM_ATOM, 32, 3, types);
 }
 
-using Hint = void (*)(xcb_connection_t*, xcb_window_t);
-
-void Apply(QWidget* window, Hint hint)
-{
-    xcb_connection_t* connection = Xcb::QtConnection();
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
-    if (!connection || !id)
-        return;
-    hint(connection, id);
-    xcb_flush(connection);
-}
+struct Hint {
+    void (*give)(xcb_connection_t*, xcb_window_t);
+    // The window manager takes the hint away when the window is put away
+    // (its states), so it is given at every show; a hint it leaves (the
+    // window's type) is given once to each native window.
+    bool goneWhenHidden;
+};
 
 // Qt destroys a window's native window when the window is closed and makes
 // a new one when it is shown again, and the window manager takes a window's
-// states away when it is hidden. The watch gives the hint again each time
-// the window is shown, before Qt maps it.
+// states away when it is hidden. The watch gives the hint to each new native
+// window and, where the window manager takes it away, at every show, before
+// Qt maps the window. The requests go out with Qt's own, the show's among
+// them, in the order they were made.
 class HintWatch : public QObject
 {
 public:
@@ -127,25 +125,36 @@ public:
         , window_(window)
         , hint_(hint)
     {
+        Give();
         window->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == window_ && event->type() == QEvent::Show)
-            Apply(window_, hint_);
+            Give();
         return false;
     }
 
 private:
+    void Give()
+    {
+        xcb_connection_t* connection = Xcb::QtConnection();
+        const auto id = static_cast<xcb_window_t>(window_->internalWinId());
+        if (!connection || !id || (id == given_ && !hint_.goneWhenHidden))
+            return;
+        hint_.give(connection, id);
+        given_ = id;
+    }
+
     QWidget* window_;
     Hint hint_;
+    xcb_window_t given_ = XCB_WINDOW_NONE;
 };
 
 void HintEveryNativeWindow(QWidget* window, Hint hint)
 {
     window->winId();
-    Apply(window, hint);
     new HintWatch(window, hint);
 }
 #endif
@@ -156,7 +165,7 @@ void KeepOutOfTaskbar(QWidget* window)
 {
 #ifdef SETUP_HAVE_XCB
     if (Xcb::QtConnection())
-        HintEveryNativeWindow(window, AskToSkipTaskbar);
+        HintEveryNativeWindow(window, {AskToSkipTaskbar, true});
 #else
     Q_UNUSED(window);
 #endif
@@ -166,7 +175,7 @@ void AllowNeitherMinimiseNorMaximise(QWidget* window)
 {
 #ifdef SETUP_HAVE_XCB
     if (Xcb::QtConnection())
-        HintEveryNativeWindow(window, NameItselfAToolbar);
+        HintEveryNativeWindow(window, {NameItselfAToolbar, false});
 #else
     Q_UNUSED(window);
 #endif
