@@ -18,6 +18,11 @@ int main(int argc, char* argv[])
         return WritePlanFromCommandLine(*plan, argc, argv);
     ChoosePlatform();
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
+    // The program asks for the X window of its secondary windows before they
+    // are shown (their hints, their frames); Qt would then give every child
+    // of their owner an X window of its own too, the main window's menu bar
+    // and client area among them.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     ReportingApplication application(argc, argv);
     InstallTranslators(application);
     InstallAccessibleControls();
