@@ -195,18 +195,21 @@ void TPopupForm::WatchPointer()
 
 void TPopupForm::ShowFirst()
 {
-    show();
-    Focus();
+    ShowHidden();
     QWidget* target = FPanel ? static_cast<QWidget*>(FPanel.data()) : DoneButton;
     target->setFocus(Qt::OtherFocusReason);
 }
 
 void TPopupForm::ShowAgain()
 {
-    if (!isHidden()) {
+    if (isHidden())
+        ShowHidden();
+    else
         Focus();
-        return;
-    }
+}
+
+void TPopupForm::ShowHidden()
+{
     // Qt raises a tool window as it shows it; a second raise would only
     // give the window manager a request more while it maps the window.
     show();

@@ -111,6 +111,8 @@ private:
     // `Outer` moved onto the main window's screen where it lies partly off it.
     QRect KeptOnScreen(QRect Outer) const;
     void WatchPointer();
+    // Shows the hidden window, raised, and activates it once it has drawn itself.
+    void ShowHidden();
     // Activates the window, once it has drawn itself when it is on its way
     // to the screen.
     void Activate();
