@@ -128,9 +128,11 @@ bool TBoardImage::focusNextPrevChild(bool next)
     return true;
 }
 
+// QWidget's own focus handlers repaint the whole widget; the photograph shows
+// no focus (the circles of the focused group do), so they are left out: every
+// activation of the window would otherwise send the whole board to the screen.
 void TBoardImage::focusInEvent(QFocusEvent* event)
 {
-    QWidget::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         FFocusVisible = true;
     if (FFocusVisible && !FFocusedGroup)
@@ -138,8 +140,7 @@ void TBoardImage::focusInEvent(QFocusEvent* event)
     UpdateFocusMark();
 }
 
-void TBoardImage::focusOutEvent(QFocusEvent* event)
+void TBoardImage::focusOutEvent(QFocusEvent*)
 {
-    QWidget::focusOutEvent(event);
     UpdateFocusMark();
 }

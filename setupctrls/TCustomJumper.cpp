@@ -194,16 +194,16 @@ bool TCustomJumper::ShowsFocus() const
     return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void TCustomJumper::focusInEvent(QFocusEvent* event)
+// Repainted only when the focus frame comes or goes (QWidget's own handlers
+// would repaint at every focus change, a window's activation among them).
+void TCustomJumper::focusInEvent(QFocusEvent*)
 {
-    QWidget::focusInEvent(event);
     if (ShowsFocus())
         update();
 }
 
-void TCustomJumper::focusOutEvent(QFocusEvent* event)
+void TCustomJumper::focusOutEvent(QFocusEvent*)
 {
-    QWidget::focusOutEvent(event);
     if (window()->testAttribute(Qt::WA_KeyboardFocusChange))
         update();
 }

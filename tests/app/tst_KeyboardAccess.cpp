@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +69,48 @@ bool ShowsFocusFrame(QWidget* control)
         }
     }
     return black && white;
+}
+
+// The region the paint events of a widget covered.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    QRegion Region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// What the screen shows of `control`, and what the control paints afresh.
+QImage OnScreen(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    return shown.copy(QRect(control->mapTo(window, QPoint()), control->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Rendered(QWidget* control)
+{
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Waits until the window of `control` has painted every control waiting for
+// a repaint: they are painted together with one more repaint of `control`.
+bool PaintPending(QWidget* control)
+{
+    PaintedRegion painted(control);
+    control->update();
+    return QTest::qWaitFor([&] { return !painted.Region.isEmpty(); });
 }
 
 } // namespace
@@ -252,6 +296,62 @@ private slots:
         Type(Qt::Key_Tab);
         QVERIFY(!ShowsFocusFrame(form->AutoJumper));
         QVERIFY(ShowsFocusFrame(form->RTSJumper));
+    }
+
+    // Another window's activation takes the focus marks away and brings them
+    // back, and repaints nothing else: the board only beneath the marked
+    // circles (never the whole photograph), a jumper only for its frame.
+    // The screen shows what the controls paint afresh after each change.
+    void activationRepaintsOnlyTheFocusMarks()
+    {
+        FocusBoard();
+        WalkTo(form->Bias1);
+        QRegion marks;
+        for (TBoardHighlight* circle : {form->Bias1, form->Bias2, form->Bias3, form->Bias4})
+            marks += circle->geometry();
+        QVERIFY(PaintPending(form->menuBar()));
+        PaintedRegion board(Board());
+        QWidget other;
+        other.setGeometry(form->geometry().right() - 100, form->geometry().bottom() - 60, 80, 40);
+        for (QWidget* active : {&other, static_cast<QWidget*>(form.get())}) {
+            board.Region = QRegion();
+            active->show();
+            active->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(active));
+            QCOMPARE(form->Bias1->FocusMarked(), active == form.get());
+            QVERIFY(PaintPending(form->menuBar()));
+            QVERIFY(!board.Region.isEmpty());
+            QCOMPARE(board.Region - marks, QRegion());
+            QCOMPARE(OnScreen(Board()), Rendered(Board()));
+        }
+
+        // A jumper focused by its window's activation shows no frame and is
+        // not repainted when the window loses the focus; one the keyboard
+        // focused loses its frame then, on the screen too.
+        TPopupForm* popup = OpenWithKeyboard(form->RTSA);
+        QVERIFY(popup);
+        QWidget* memo = popup->StatusMemo->viewport();
+        for (bool keyboard : {false, true}) {
+            if (keyboard) {
+                Type(Qt::Key_Backtab, Qt::ShiftModifier);
+                Type(Qt::Key_Tab);
+            } else {
+                form->AutoJumper->setFocus(Qt::ActiveWindowFocusReason);
+            }
+            QVERIFY(form->AutoJumper->hasFocus());
+            QVERIFY(PaintPending(memo));
+            QCOMPARE(OnScreen(form->AutoJumper), Rendered(form->AutoJumper));
+            QCOMPARE(ShowsFocusFrame(form->AutoJumper), keyboard);
+            PaintedRegion jumper(form->AutoJumper);
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(PaintPending(memo));
+            QCOMPARE(jumper.Region.isEmpty(), !keyboard);
+            QCOMPARE(OnScreen(form->AutoJumper), Rendered(form->AutoJumper));
+            QVERIFY(!ShowsFocusFrame(form->AutoJumper));
+            popup->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(popup));
+        }
     }
 
     // Space does what a click does: the group's handlers keep the selector
