@@ -4,21 +4,26 @@
 # figures and the team's build and test times. Prints one table and writes
 # build/bench/report.json. See docs/PERFORMANCE.md.
 #
-#   scripts/bench.sh [--rounds N] [--no-loop]
+#   scripts/bench.sh [--rounds N] [--reshows N] [--no-loop]
 #     --rounds N   start rounds, and hover rounds quiet and again busy, each
 #                  starting every program of its kind once (default 12)
+#     --reshows N  re-shows of the popup in each program of a hover round
+#                  (default 40: the 90th percentile of a round is then decided
+#                  by its four slowest, not by two)
 #     --no-loop    leave out the clean build and test suite times (they take minutes)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 out=$build/bench
 rounds=12
+reshows=40
 loop=1
 while [ $# -gt 0 ]; do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
+    --reshows) reshows=$2; shift 2 ;;
     --no-loop) loop=0; shift ;;
-    *) echo "usage: $0 [--rounds N] [--no-loop]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--rounds N] [--reshows N] [--no-loop]" >&2; exit 2 ;;
   esac
 done
 
@@ -88,17 +93,19 @@ done
 
 # The popup, hovered in rounds under a load ("quiet" or "busy"), the figures of
 # each round kept apart. Setup builds its popup when it is first needed; the
-# baseline of the first show builds its tool window at the first enter, the
-# baseline of the re-shows at its start.
+# baseline of the first show builds its tool window at the first enter (and
+# is shown once), the baseline of the re-shows at its start.
+hover=("${probe[@]}" --popup --reshows "$reshows")
 hover_setup() {
-  collect_round "hover.$1.setup" "$2" "${probe[@]}" --popup --close-window "Instructions for Settings utility" \
+  collect_round "hover.$1.setup" "$2" "${hover[@]}" --close-window "Instructions for Settings utility" \
     -- "$bin/app/Settings"
 }
 hover_bare_enter() {
-  collect_round "hover.$1.bare_enter" "$2" "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window-at-enter
+  collect_round "hover.$1.bare_enter" "$2" "${probe[@]}" --popup --reshows 0 \
+    -- "$bin/bench/BareSetup" --tool-window-at-enter
 }
 hover_bare_tool() {
-  collect_round "hover.$1.bare_tool" "$2" "${probe[@]}" --popup -- "$bin/bench/BareSetup" --tool-window
+  collect_round "hover.$1.bare_tool" "$2" "${hover[@]}" -- "$bin/bench/BareSetup" --tool-window
 }
 hover_rounds() {
   local load=$1 round
