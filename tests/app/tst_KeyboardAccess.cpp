@@ -3,6 +3,7 @@
 // group's popup, Tab walks the popup, Space sets a jumper, Escape comes back.
 
 #include "MainFormFixture.h"
+#include "Paints.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -19,10 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -69,48 +68,6 @@ bool ShowsFocusFrame(QWidget* control)
         }
     }
     return black && white;
-}
-
-// The region the paint events of a widget covered.
-class PaintedRegion : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget* widget)
-        : QObject(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    QRegion Region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-// What the screen shows of `control`, and what the control paints afresh.
-QImage OnScreen(QWidget* control)
-{
-    QWidget* window = control->window();
-    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
-    return shown.copy(QRect(control->mapTo(window, QPoint()), control->size())).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Rendered(QWidget* control)
-{
-    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Waits until the window of `control` has painted every control waiting for
-// a repaint: they are painted together with one more repaint of `control`.
-bool PaintPending(QWidget* control)
-{
-    PaintedRegion painted(control);
-    control->update();
-    return QTest::qWaitFor([&] { return !painted.Region.isEmpty(); });
 }
 
 } // namespace
@@ -322,7 +279,7 @@ private slots:
             QVERIFY(PaintPending(form->menuBar()));
             QVERIFY(!board.Region.isEmpty());
             QCOMPARE(board.Region - marks, QRegion());
-            QCOMPARE(OnScreen(Board()), Rendered(Board()));
+            QCOMPARE(OnScreen(Board()), Picture(Board()));
         }
 
         // A jumper focused by its window's activation shows no frame and is
@@ -340,14 +297,14 @@ private slots:
             }
             QVERIFY(form->AutoJumper->hasFocus());
             QVERIFY(PaintPending(memo));
-            QCOMPARE(OnScreen(form->AutoJumper), Rendered(form->AutoJumper));
+            QCOMPARE(OnScreen(form->AutoJumper), Picture(form->AutoJumper));
             QCOMPARE(ShowsFocusFrame(form->AutoJumper), keyboard);
             PaintedRegion jumper(form->AutoJumper);
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
             QVERIFY(PaintPending(memo));
             QCOMPARE(jumper.Region.isEmpty(), !keyboard);
-            QCOMPARE(OnScreen(form->AutoJumper), Rendered(form->AutoJumper));
+            QCOMPARE(OnScreen(form->AutoJumper), Picture(form->AutoJumper));
             QVERIFY(!ShowsFocusFrame(form->AutoJumper));
             popup->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(popup));

@@ -1,14 +1,6 @@
 #include "JumperFixture.h"
 
-#include <QEvent>
-#include <QTest>
 #include <QTransform>
-#include <QWidget>
-
-QImage Picture(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 QRect Box(int x1, int y1, int x2, int y2)
 {
@@ -41,54 +33,4 @@ QImage Turned(const QImage& upright, TOrientationType orientation)
     // quarter turns copy pixels without resampling.
     const int angle[] = {0, 180, -90, 90};
     return upright.transformed(QTransform().rotate(angle[orientation])).convertToFormat(QImage::Format_RGB32);
-}
-
-PaintCounter::PaintCounter(QWidget* widget)
-    : QObject(widget)
-{
-    widget->installEventFilter(this);
-}
-
-bool PaintCounter::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        ++Count;
-    return false;
-}
-
-PaintWatcher::PaintWatcher(QWidget* widget, std::function<void()> painted)
-    : painted_(std::move(painted))
-{
-    widget->installEventFilter(this);
-}
-
-bool PaintWatcher::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::Paint)
-        painted_();
-    return false;
-}
-
-bool Repaints(QWidget* widget, const std::function<void()>& change)
-{
-    // A witness in the window's corner is repainted after the change. Its
-    // repaint flushes every pending repaint of the window, so by then the
-    // widget has been painted if the change asked for it.
-    QWidget* window = widget->window();
-    QWidget witness(window);
-    witness.setGeometry(window->width() - 1, window->height() - 1, 1, 1);
-    auto* witnessPaints = new PaintCounter(&witness);
-    auto* paints = new PaintCounter(widget);
-    witness.show();
-    const bool flushed = QTest::qWaitFor([&] { return witnessPaints->Count > 0; });
-    paints->Count = 0;
-    witnessPaints->Count = 0;
-    change();
-    witness.update();
-    const bool repainted = QTest::qWaitFor([&] { return witnessPaints->Count > 0; });
-    const bool result = paints->Count > 0;
-    delete paints;
-    if (!flushed || !repainted)
-        qFatal("the window was not repainted");
-    return result;
 }
