@@ -286,6 +286,8 @@ bool TPopupForm::event(QEvent* event)
         if (FAutoClose)
             WatchPointer();
         break;
+    case QEvent::WindowBlocked: StepAside(); break;
+    case QEvent::WindowUnblocked: ComeBack(); break;
     case QEvent::UpdateRequest: {
         const bool handled = QWidget::event(event);
         ActivateIfDrawn();
@@ -300,6 +302,29 @@ bool TPopupForm::event(QEvent* event)
     default: break;
     }
     return QWidget::event(event);
+}
+
+void TPopupForm::StepAside()
+{
+    // A dialog about something done in this window (an error report) is
+    // kept above it by the window manager; the window stays.
+    const QWindow* dialog = QGuiApplication::modalWindow();
+    if (isHidden() || (dialog && windowHandle()->isAncestorOf(dialog, QWindow::IncludeTransients)))
+        return;
+    FSteppedAside = true;
+    hide();
+}
+
+void TPopupForm::ComeBack()
+{
+    if (!FSteppedAside)
+        return;
+    FSteppedAside = false;
+    // Where it was, and without taking the focus from the window the
+    // dialog hands it back to.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void TPopupForm::keyPressEvent(QKeyEvent* event)

@@ -121,6 +121,11 @@ private:
     // screen) is outside it.
     void PointerLeft(QPoint Pointer);
     QList<QWidget*> TabChain() const;
+    // While a dialog of the program is up, a stay-on-top popup would stand
+    // over it with buttons that do nothing: the window steps aside until the
+    // dialog has gone, and comes back as it was.
+    void StepAside();
+    void ComeBack();
     QPointer<TRadioPanel> FPanel;
     bool FAutoClose = false;
     bool FPinned = false;
@@ -128,6 +133,8 @@ private:
     // (FDrawn: since it was last shown).
     bool FActivateWhenDrawn = false;
     bool FDrawn = false;
+    // Hidden while a dialog is up, to be shown again when it has gone.
+    bool FSteppedAside = false;
     int FTag = 0;
     // Client size asked for by the panel; invalid for a window without one.
     QSize FBaseClient;

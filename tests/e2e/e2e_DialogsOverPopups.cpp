@@ -1,0 +1,170 @@
+// The program's dialogs on real desktops with popups pinned over their
+// place: the save dialog and the print preview show whole, pixel for pixel
+// as they show without any popup, and the popups come back where they were
+// when the dialog has gone. Stay-on-top popups would otherwise stand over
+// the dialog, with buttons and close boxes that do nothing while it is up.
+//
+// The print preview needs a printer: the test starts a print server of its
+// own as root; elsewhere only the save dialog is looked at.
+
+#include "CardFixture.h"
+#include "DesktopFixture.h"
+#include "PlanFixture.h"
+#include "PrintServerFixture.h"
+
+#include <QTest>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+// The pixels in which two pictures of one size differ.
+int Differing(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+// Pixels a dialog may show differently from one showing to the next: its
+// text cursor blinks, and the preview's page says the minute it was made.
+// A popup standing over the dialog covers tens of thousands.
+constexpr int Flicker = 400;
+
+// What the screen shows of `window` with its frame once it has stopped
+// changing; a null picture when it did not settle.
+QImage SettledPicture(DesktopSession& desktop, unsigned long window, const QString& name)
+{
+    QImage last;
+    QImage settled;
+    DesktopSession::WaitFor([&] {
+        const QImage now = desktop.Screenshot(name).copy(desktop.DecorationGeometry(window));
+        if (!last.isNull() && now.size() == last.size() && Differing(now, last) <= Flicker)
+            settled = now;
+        last = now;
+        return !settled.isNull();
+    });
+    return settled;
+}
+
+struct PlanDialog {
+    QString name; // for screenshots and messages
+    QString title;
+    std::function<unsigned long(DesktopSession&, const SetupProgram&)> open;
+};
+
+unsigned long OpenSaveDialog(DesktopSession& desktop, const SetupProgram& program)
+{
+    if (!ChooseFromFileMenu(desktop, program, "a"))
+        return 0;
+    const unsigned long dialog = desktop.FindWindow(SaveTitle);
+    return dialog && WaitUntilActive(desktop, dialog) ? dialog : 0;
+}
+
+unsigned long OpenPrintPreview(DesktopSession& desktop, const SetupProgram& program)
+{
+    return PressPrint(desktop, program, PrintTitle);
+}
+
+// Puts the dialog `dialog` away with Escape; false when it stayed.
+bool PutAway(DesktopSession& desktop, const SetupProgram& program, unsigned long dialog)
+{
+    desktop.Key("Escape");
+    return DesktopSession::WaitFor([&] { return !IsShown(desktop, program, dialog); });
+}
+
+} // namespace
+
+class DialogsOverPopupsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsShowWholeOverPinnedPopups_data()
+    {
+        QTest::addColumn<QString>("windowManager");
+        QTest::newRow("openbox") << "openbox";
+        QTest::newRow("kwin") << "kwin_x11";
+        QTest::newRow("mutter") << "mutter";
+    }
+    void dialogsShowWholeOverPinnedPopups()
+    {
+        QFETCH(QString, windowManager);
+        QList<PlanDialog> dialogs = {{"save", SaveTitle, OpenSaveDialog}};
+        std::optional<PrintServer> server;
+        if (getuid() == 0) {
+            server.emplace();
+            QVERIFY2(server->Start(), qPrintable(server->Error()));
+            dialogs << PlanDialog{"preview", PrintTitle, OpenPrintPreview};
+        }
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(QSize(1280, 1024), windowManager), qPrintable(desktop.Error()));
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
+        QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+        const QString shot = "e2e-dialogs-over-popups-" + windowManager + "-";
+
+        // Each dialog as it shows without popups, and where (a window manager
+        // may place it a little elsewhere the next time).
+        QList<QImage> alone;
+        QList<QRect> places;
+        for (const PlanDialog& kind : dialogs) {
+            const unsigned long dialog = kind.open(desktop, program);
+            QVERIFY2(dialog, qPrintable("no " + kind.name + " dialog: " + desktop.ProgramOutput(*program.process)));
+            alone << SettledPicture(desktop, dialog, shot + kind.name + "-alone");
+            places << desktop.DecorationGeometry(dialog);
+            QVERIFY2(!alone.last().isNull(), qPrintable(kind.name));
+            QVERIFY(PutAway(desktop, program, dialog));
+        }
+
+        // Three popups pinned, moved over the middle of the dialogs' place.
+        const QList<std::pair<const Card::Group*, QString>> groups = {
+            {&Card::Bias, "b"}, {&Card::AutoRts, "a"}, {&Card::Termination, "p"}};
+        QList<std::pair<unsigned long, QRect>> popups;
+        const QPoint middle = places.first().center();
+        for (const auto& [group, letter] : groups) {
+            const unsigned long popup = OpenFromSettingsMenu(desktop, program, *group, letter);
+            QVERIFY2(popup, qPrintable(group->title));
+            const QPoint to = middle + QPoint(-150 + 60 * int(popups.size()), -100 + 50 * int(popups.size()));
+            desktop.Run("xdotool", {"windowmove", QString::number(popup), QString::number(to.x()),
+                                    QString::number(to.y())});
+            QVERIFY2(DesktopSession::WaitFor([&] { return places.first().intersects(desktop.OuterGeometry(popup)); }),
+                     qPrintable(group->title + " at " + Describe(desktop.OuterGeometry(popup))));
+            popups.append({popup, QRect()});
+        }
+        // Where they ended up, once the window manager has moved them all.
+        for (auto& [popup, place] : popups)
+            place = desktop.OuterGeometry(popup);
+
+        for (qsizetype i = 0; i < dialogs.size(); ++i) {
+            const PlanDialog& kind = dialogs[i];
+            const unsigned long dialog = kind.open(desktop, program);
+            QVERIFY2(dialog, qPrintable("no " + kind.name + " dialog over the popups"));
+            const QImage shown = SettledPicture(desktop, dialog, shot + kind.name + "-over-popups");
+            QCOMPARE(shown.size(), alone[i].size());
+            const int differing = Differing(shown, alone[i]);
+            QVERIFY2(differing <= Flicker, qPrintable(QString("%1 pixels of the %2 dialog differ from its picture "
+                                                              "without popups (artifacts/%3)")
+                                                          .arg(differing)
+                                                          .arg(kind.name)
+                                                          .arg(shot + kind.name + "-over-popups.png")));
+
+            QVERIFY(PutAway(desktop, program, dialog));
+            for (const auto& [popup, place] : popups) {
+                QVERIFY2(DesktopSession::WaitFor([&] { return IsShown(desktop, program, popup); }),
+                         qPrintable(kind.name + ": a popup did not come back"));
+                QCOMPARE(desktop.OuterGeometry(popup), place);
+            }
+            // Coming back, they leave the focus where the dialog gave it back.
+            QVERIFY(WaitUntilActive(desktop, program.mainWindow));
+        }
+        QVERIFY(EndSetup(desktop, program));
+    }
+};
+
+QTEST_MAIN(DialogsOverPopupsTest)
+#include "e2e_DialogsOverPopups.moc"
