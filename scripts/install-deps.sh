@@ -41,3 +41,7 @@ sudo=()
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The font cache that the packages' triggers leave behind a large install can
+# miss whole folders of fonts (seen on a fresh machine: no DejaVu, and every
+# text of the program drawn in a dingbat font); build it anew.
+"${sudo[@]}" fc-cache -f
