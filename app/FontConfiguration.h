@@ -7,5 +7,5 @@
 // before the first frame, and nothing needs it until the window asks for its
 // first font: the application meanwhile connects to the display. Join the
 // thread before the first font is asked for; reading it twice is harmless but
-// wastes the time won.
+// wastes the time won. No thread is returned when none could be started.
 std::jthread ReadFontConfigurationAhead();

@@ -27,6 +27,23 @@ QTranslator* Load(QCoreApplication& Application, const QString& Name, const QStr
     return nullptr;
 }
 
+// The first of `Languages` that is English or translated ("de"); empty for
+// English or when none is known.
+QString ChosenLanguage(const QStringList& Languages)
+{
+    const QStringList translated = TranslatedLanguages();
+    for (const QString& name : Languages) {
+        const QString language = LanguageOf(name);
+        // English is the program's own language: a later language in the
+        // list must not replace it.
+        if (language == "en")
+            return {};
+        if (translated.contains(language))
+            return language;
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList TranslatedLanguages()
@@ -37,24 +54,21 @@ QStringList TranslatedLanguages()
     return languages;
 }
 
+bool LoadOwnTranslation(QTranslator& Translator, const QStringList& Languages)
+{
+    const QString language = ChosenLanguage(Languages);
+    return !language.isEmpty() && Translator.load("setup_" + language, OwnTranslations);
+}
+
 QList<QTranslator*> InstallTranslators(QCoreApplication& Application, const QStringList& Languages)
 {
-    const QStringList translated = TranslatedLanguages();
-    for (const QString& name : Languages) {
-        const QString language = LanguageOf(name);
-        // English is the program's own language: a later language in the
-        // list must not replace it.
-        if (language == "en")
-            return {};
-        if (!translated.contains(language))
-            continue;
-        QList<QTranslator*> installed;
-        if (QTranslator* own = Load(Application, "setup_" + language, OwnTranslations))
-            installed << own;
-        if (QTranslator* qt =
-                Load(Application, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            installed << qt;
-        return installed;
-    }
-    return {};
+    const QString language = ChosenLanguage(Languages);
+    if (language.isEmpty())
+        return {};
+    QList<QTranslator*> installed;
+    if (QTranslator* own = Load(Application, "setup_" + language, OwnTranslations))
+        installed << own;
+    if (QTranslator* qt = Load(Application, "qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installed << qt;
+    return installed;
 }

@@ -8,6 +8,7 @@
 #include "PlanCommand.h"
 #include "PlatformChoice.h"
 #include "TMainForm.h"
+#include "WindowSystemStart.h"
 
 int main(int argc, char* argv[])
 {
@@ -23,11 +24,12 @@ int main(int argc, char* argv[])
     // of their owner an X window of its own too, the main window's menu bar
     // and client area among them.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    ReportingApplication application(argc, argv);
-    InstallTranslators(application);
+    const std::unique_ptr<ReportingApplication> application = StartWindowSystem(argc, argv);
+    InstallTranslators(*application);
     InstallAccessibleControls();
-    fontConfiguration.join();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     TMainForm mainForm;
     mainForm.showMaximized();
-    return application.exec();
+    return application->exec();
 }

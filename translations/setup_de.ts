@@ -635,4 +635,19 @@
         <translation>Technischer Support</translation>
     </message>
 </context>
+<context>
+    <name>WindowSystemStart</name>
+    <message>
+        <source>there is no display to show the window on (DISPLAY is not set).</source>
+        <translation>es gibt keine Anzeige, auf der das Fenster erscheinen kann (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1.</source>
+        <translation>die Anzeige %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Start the program on a desktop, or on a virtual display with xvfb-run; --plan FILE writes the jumper plan without a display.</source>
+        <translation>Starten Sie das Programm auf einer Arbeitsfläche oder mit xvfb-run auf einer virtuellen Anzeige; --plan DATEI schreibt den Jumperplan ohne Anzeige.</translation>
+    </message>
+</context>
 </TS>

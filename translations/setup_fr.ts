@@ -635,4 +635,19 @@
         <translation>Assistance technique</translation>
     </message>
 </context>
+<context>
+    <name>WindowSystemStart</name>
+    <message>
+        <source>there is no display to show the window on (DISPLAY is not set).</source>
+        <translation>il n’y a pas d’écran où afficher la fenêtre (DISPLAY n’est pas défini).</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1.</source>
+        <translation>impossible d’ouvrir l’écran %1.</translation>
+    </message>
+    <message>
+        <source>Start the program on a desktop, or on a virtual display with xvfb-run; --plan FILE writes the jumper plan without a display.</source>
+        <translation>Lancez le programme sur un bureau, ou sur un écran virtuel avec xvfb-run&#xa0;; --plan FICHIER écrit le plan des cavaliers sans écran.</translation>
+    </message>
+</context>
 </TS>
