@@ -18,12 +18,17 @@ void Print(std::FILE* stream, const QString& text)
 
 } // namespace
 
+QString StartedAs(const char* Argv0)
+{
+    return QFileInfo(Argv0 ? QString::fromLocal8Bit(Argv0) : QString(SETUP_PROGRAM_NAME)).fileName();
+}
+
 std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlanRequest>& Plan)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString program = QFileInfo(arguments.value(0, SETUP_PROGRAM_NAME)).fileName();
+    const QString program = StartedAs(argc > 0 ? argv[0] : nullptr);
     // The answer and Qt's parser speak the user's language, through an
     // application object that lasts as long as the answer; it touches no
     // window system.

@@ -17,6 +17,10 @@ struct TPlanRequest {
     QList<std::pair<QString, QString>> Settings;
 };
 
+// The program's name as it was started (a link may start it under another
+// name than its file's), for the start of what it says on standard error.
+QString StartedAs(const char* Argv0);
+
 // Handles --help and --version (printed to standard output, status 0) and
 // refuses what it does not know with a one-line error and the usage on
 // standard error (status 2). Returns the status to end the program with, or

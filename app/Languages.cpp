@@ -54,10 +54,16 @@ QStringList TranslatedLanguages()
     return languages;
 }
 
-bool LoadOwnTranslation(QTranslator& Translator, const QStringList& Languages)
+QString TranslatedEarly(const char* Context, const char* Text, const QStringList& Languages)
 {
     const QString language = ChosenLanguage(Languages);
-    return !language.isEmpty() && Translator.load("setup_" + language, OwnTranslations);
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load("setup_" + language, OwnTranslations)) {
+        const QString translated = translator.translate(Context, Text);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(Text);
 }
 
 QList<QTranslator*> InstallTranslators(QCoreApplication& Application, const QStringList& Languages)

@@ -17,11 +17,11 @@ class QTranslator;
 // The languages the program has translations of, besides English: "de", "fr".
 QStringList TranslatedLanguages();
 
-// Loads into `Translator` the program's translation for the first of
-// `Languages` that is English or translated; false, with nothing loaded,
-// when English comes first or none is known. Also before any application
-// object exists.
-bool LoadOwnTranslation(QTranslator& Translator, const QStringList& Languages = QLocale::system().uiLanguages());
+// `Text` of `Context` in the first of `Languages` that is English or
+// translated: for what the program says before it has an application
+// object, and so no translators installed.
+QString TranslatedEarly(const char* Context, const char* Text,
+                        const QStringList& Languages = QLocale::system().uiLanguages());
 
 // Installs in `Application` the program's translation and Qt's for the first
 // of `Languages` that is English or translated; none when English comes

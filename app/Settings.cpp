@@ -1,6 +1,7 @@
 // Program entry of the card's setup utility.
 
 #include "AccessibleControls.h"
+#include "AddressSpace.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "FontConfiguration.h"
@@ -10,11 +11,17 @@
 #include "TMainForm.h"
 #include "WindowSystemStart.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     std::optional<TPlanRequest> plan;
     if (const std::optional<int> status = HandleCommandLine(argc, argv, plan))
         return *status;
+    if (const std::optional<QString> shortage = FitAddressSpace(StartedAs(argv[0]))) {
+        std::fputs((*shortage + "\n").toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     if (plan)
         return WritePlanFromCommandLine(*plan, argc, argv);
     ChoosePlatform();

@@ -1,10 +1,9 @@
 #include "WindowSystemStart.h"
 
+#include "CommandLine.h"
 #include "Languages.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +38,7 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
         heldMessages.append({type, context.category, text});
         return;
     }
-    const QString line =
-        NoDisplayMessage(programName, DisplayTried(), QLocale::system().uiLanguages()) + "\n";
+    const QString line = NoDisplayMessage(programName, DisplayTried(), QLocale::system().uiLanguages()) + "\n";
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::_Exit(1);
 }
@@ -62,26 +60,21 @@ void PassOnHeldMessages()
 
 QString NoDisplayMessage(const QString& Program, const QString& Display, const QStringList& Languages)
 {
-    QTranslator translator;
-    LoadOwnTranslation(translator, Languages);
-    const auto say = [&](const char* text) {
-        const QString translated = translator.translate("WindowSystemStart", text);
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
-    };
+    const auto say = [&](const char* text) { return TranslatedEarly("WindowSystemStart", text, Languages); };
     const QString problem =
         Display.isEmpty()
             ? say(QT_TRANSLATE_NOOP("WindowSystemStart", "there is no display to show the window on (DISPLAY "
-                                                                 "is not set)."))
+                                                         "is not set)."))
             : say(QT_TRANSLATE_NOOP("WindowSystemStart", "cannot open the display %1.")).arg(Display);
     return Program + ": " + problem + " "
            + say(QT_TRANSLATE_NOOP("WindowSystemStart",
-                                         "Start the program on a desktop, or on a virtual display with xvfb-run; "
-                                         "--plan FILE writes the jumper plan without a display."));
+                                   "Start the program on a desktop, or on a virtual display with xvfb-run; "
+                                   "--plan FILE writes the jumper plan without a display."));
 }
 
 std::unique_ptr<ReportingApplication> StartWindowSystem(int& argc, char** argv)
 {
-    programName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    programName = StartedAs(argv[0]);
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessages);
     auto application = std::make_unique<ReportingApplication>(argc, argv);
     qInstallMessageHandler(previous);

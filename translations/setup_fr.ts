@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddressSpace</name>
+    <message>
+        <source>not enough memory: the limit on the program&apos;s address space (ulimit -v %1) leaves it %2 MiB, and it needs %3 MiB.</source>
+        <translation>pas assez de mémoire&#xa0;: la limite de l’espace d’adressage du programme (ulimit -v %1) lui laisse %2&#xa0;Mio, et il lui en faut %3.</translation>
+    </message>
+</context>
+<context>
     <name>CardDefinition</name>
     <message>
         <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>

@@ -130,8 +130,8 @@ private slots:
             const unsigned long popup = OpenFromSettingsMenu(desktop, program, *group, letter);
             QVERIFY2(popup, qPrintable(group->title));
             const QPoint to = middle + QPoint(-150 + 60 * int(popups.size()), -100 + 50 * int(popups.size()));
-            desktop.Run("xdotool", {"windowmove", QString::number(popup), QString::number(to.x()),
-                                    QString::number(to.y())});
+            desktop.Run("xdotool",
+                        {"windowmove", QString::number(popup), QString::number(to.x()), QString::number(to.y())});
             QVERIFY2(DesktopSession::WaitFor([&] { return places.first().intersects(desktop.OuterGeometry(popup)); }),
                      qPrintable(group->title + " at " + Describe(desktop.OuterGeometry(popup))));
             popups.append({popup, QRect()});
