@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         try {
             const QImage image = graphic.Image();
-            if (image.size() != QSize(width, height) || image.format() != QImage::Format_RGB888)
+            if (image.size() != QSize(width, height) || image.format() != QImage::Format_RGB32)
                 std::abort();
         } catch (const JpegError& error) {
             errorCounters[(error.Code() * 2 + 1) & 0xFF] = 1;

@@ -100,7 +100,7 @@ QImage TPlanDocument::Overview(qreal Ratio) const
     const QSize size(board->Picture()->Width(), board->Picture()->Height());
     if (!graphic || size.isEmpty())
         return {};
-    QImage picture = graphic->Image().convertToFormat(QImage::Format_RGB32);
+    QImage picture = graphic->Image();
     const qreal scale = qreal(picture.width()) / size.width();
     QPainter painter(&picture);
     for (const TPlanGroup& group : FPlan.Groups()) {

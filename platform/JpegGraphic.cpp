@@ -42,9 +42,16 @@ void LimitScans(j_common_ptr common)
         ERREXIT(info, JERR_BAD_PROGRESSION);
 }
 
+// The decoded image's format: Qt draws its own 32-bit RGB as it is, where a
+// picture of any other format is converted at every drawing, on the thread
+// pool, which waits for good when the system cannot start its threads.
+constexpr QImage::Format DecodedFormat = QImage::Format_RGB32;
+// The pixels of that format in memory, as libjpeg writes them: 0xffRRGGBB words.
+constexpr J_COLOR_SPACE DecodedSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // Reads the header of `data` into `header` and, when `pixels` is given,
-// decodes the whole image as RGB rows of `stride` bytes into it (its size must
-// be the header's). Returns 0, or libjpeg's message code of the fatal error.
+// decodes the whole image into it as rows of `stride` bytes in
+// DecodedFormat (its size must be the header's). Returns 0, or libjpeg's message code of the fatal error.
 // Only plain C data lives in this frame, so the long jump skips no destructor.
 int RunDecoder(const unsigned char* data, unsigned long size, Header* header, unsigned char* pixels, long stride)
 {
@@ -78,7 +85,7 @@ int RunDecoder(const unsigned char* data, unsigned long size, Header* header, un
     header->width = static_cast<int>(info.image_width);
     header->height = static_cast<int>(info.image_height);
     if (pixels) {
-        info.out_color_space = JCS_RGB;
+        info.out_color_space = DecodedSpace;
         jpeg_start_decompress(&info);
         // A progressive picture has now read all its scans; one cut off
         // between two scans lacks some of its data, which would come out as
@@ -92,7 +99,7 @@ int RunDecoder(const unsigned char* data, unsigned long size, Header* header, un
             }
         }
         if (info.output_width != info.image_width || info.output_height != info.image_height
-            || info.output_components != 3)
+            || info.output_components != 4)
             ERREXIT(&info, JERR_CONVERSION_NOTIMPL);
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = pixels + static_cast<long>(info.output_scanline) * stride;
@@ -128,7 +135,7 @@ TJpegGraphic::TJpegGraphic(const QByteArray& data)
 
 TJpegGraphic::Decoded TJpegGraphic::Decode(const QByteArray& data, int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB888);
+    QImage image(width, height, DecodedFormat);
     try {
         if (image.isNull())
             throw JpegError(JERR_OUT_OF_MEMORY);

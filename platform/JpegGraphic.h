@@ -1,6 +1,7 @@
 #pragma once
 // A JPEG image held as its encoded bytes. Loading reads only the header (the
-// size); the full decode into a 24-bit image happens at the first drawing and
+// size); the full decode into a 24-bit colour image (in Qt's 32-bit RGB
+// format, which draws without a conversion) happens at the first drawing and
 // is kept for later drawings.
 
 #include <QByteArray>

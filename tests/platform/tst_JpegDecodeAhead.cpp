@@ -47,7 +47,7 @@ private slots:
 
         QCOMPARE(ahead.Image(), atDrawing.Image());
         QCOMPARE(copy.Image(), atDrawing.Image());
-        QCOMPARE(ahead.Image().format(), QImage::Format_RGB888);
+        QCOMPARE(ahead.Image().format(), QImage::Format_RGB32);
     }
 
     void damagedImageDecodedAheadFailsOnceAtTheFirstDrawing()

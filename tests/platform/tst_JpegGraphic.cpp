@@ -155,7 +155,7 @@ private slots:
         painter.end();
         QCOMPARE(target.pixelColor(5, 24), QColor(Qt::black));
         QCOMPARE(target.pixelColor(60, 24), QColor(Qt::white));
-        QCOMPARE(graphic.Image().format(), QImage::Format_RGB888);
+        QCOMPARE(graphic.Image().format(), QImage::Format_RGB32);
     }
 
     void encoderWritesTheRequestedHeader()
