@@ -82,9 +82,10 @@ int TComboBox::IndexOfItem(const QString& name) const
 
 void TComboBox::TextEdited(const QString& text)
 {
-    // A text on its way to a name, or one that names nothing, changes
-    // nothing: one stray key must not set the card otherwise than the
-    // selector shows. The field keeps what is typed until it is left.
+    // A text that names no item (one on its way to a name, or a stray key)
+    // changes nothing, so that the card is never set otherwise than the
+    // selector shows once left; nor does one naming the chosen item again.
+    // The field keeps what is typed until it is left.
     const int item = IndexOfItem(text);
     if (item < 0 || item == ItemIndex())
         return;
