@@ -40,9 +40,8 @@ QStringList Translated(const QStringList& Texts)
     return translated;
 }
 
-// Where the English names of a group and of its settings are kept, for --set.
+// Where the English name of a group is kept, for --set.
 constexpr const char* EnglishTitleProperty = "EnglishTitle";
-constexpr const char* EnglishItemsProperty = "EnglishItems";
 using PanelMember = TRadioPanel* TMainForm::*;
 
 struct PanelEntry {
@@ -223,8 +222,8 @@ void CreateSelector(TMainForm& form, const SelectorEntry& entry)
     box->setObjectName(entry.name);
     box->setGeometry(entry.bounds);
     box->SetItemHeight(SelectorItemHeight);
-    box->SetItems(Translated(entry.items));
-    box->setProperty(EnglishItemsProperty, entry.items);
+    // A setting is known by its English name too, typed or given to --set.
+    box->SetItems(Translated(entry.items), entry.items);
     box->OnChange = Bind(form, entry.onChange);
     form.*entry.box = box;
 }
@@ -339,11 +338,6 @@ void BindTwin(TMainForm& form, const TwoJumperEntry& entry)
 QString EnglishTitle(const TBoardHighlight* Circle)
 {
     return Circle->property(EnglishTitleProperty).toString();
-}
-
-QStringList EnglishItems(const QComboBox* Selector)
-{
-    return Selector->property(EnglishItemsProperty).toStringList();
 }
 
 const QStringList& ProtocolJumperMarkings()

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class QComboBox;
 class TBoardHighlight;
 class TMainForm;
 
@@ -16,8 +15,8 @@ void LoadCardDefinition(TMainForm& form);
 // each of the protocol jumpers made at run time stands for a row of.
 const QStringList& ProtocolJumperMarkings();
 
-// The English names of a circle's group (without "&") and of a selector's
-// items, whatever the language the controls show: --set takes them, so that
-// a script names the settings alike everywhere.
+// The English name of a circle's group (without "&"), whatever the language
+// the controls show: --set takes it, so that a script names the groups alike
+// everywhere. A selector's items know their English names themselves
+// (TComboBox::IndexOfItem).
 QString EnglishTitle(const TBoardHighlight* Circle);
-QStringList EnglishItems(const QComboBox* Selector);

@@ -3,6 +3,7 @@
 #include "CardDefinition.h"
 #include "ErrorReport.h"
 #include "Languages.h"
+#include "NameMatch.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -27,28 +27,10 @@ void Complain(const QString& Text)
     std::fputs(("Settings: " + Text + "\n").toLocal8Bit().constData(), stderr);
 }
 
-QStringList ItemsOf(const QComboBox* Selector)
-{
-    QStringList items;
-    for (int i = 0; i < Selector->count(); ++i)
-        items << Selector->itemText(i);
-    return items;
-}
-
 TComboBox* SelectorOf(const TBoardHighlight* Circle)
 {
     const TRadioPanel* panel = Circle->RadioPanel();
     return panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-// The index of `Name` among `Names` or, failing that, among `English`,
-// letter case ignored; -1 when neither has it.
-qsizetype IndexOfName(const QString& Name, const QStringList& Names, const QStringList& English)
-{
-    const QRegularExpression whole("^" + QRegularExpression::escape(Name) + "$",
-                                   QRegularExpression::CaseInsensitiveOption);
-    const qsizetype index = Names.indexOf(whole);
-    return index >= 0 ? index : English.indexOf(whole);
 }
 
 // The group titled `Group` in the user's language or in English (letter
@@ -79,14 +61,14 @@ const TBoardHighlight* FindGroup(const TMainForm& Form, const QString& Group)
 bool Choose(const TBoardHighlight* Circle, const QString& Setting)
 {
     TComboBox* selector = SelectorOf(Circle);
-    const qsizetype item = IndexOfName(Setting, ItemsOf(selector), EnglishItems(selector));
+    const int item = selector->IndexOfItem(Setting);
     if (item < 0) {
         Complain(QCoreApplication::translate("PlanCommand", "'%1' is no setting of %2; its settings are: %3")
-                     .arg(Setting, Circle->CaptionText(), ItemsOf(selector).join(", ")));
+                     .arg(Setting, Circle->CaptionText(), selector->Items().join(", ")));
         return false;
     }
     Circle->RadioPanel()->Enter();
-    selector->ChooseItem(int(item));
+    selector->ChooseItem(item);
     return true;
 }
 

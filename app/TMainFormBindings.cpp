@@ -42,7 +42,8 @@ int TMainForm::TermIndex() const
 }
 
 // Selector handlers: item 0 is the state the definition gives the jumpers;
-// item 1 and "no item" (an edit that names no item) are the other one.
+// item 1 and "no item" are the other one. A typed text that names no item
+// never reaches them: the selector keeps its choice.
 
 void TMainForm::COMBoxChange(QObject*)
 {

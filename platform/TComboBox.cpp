@@ -1,6 +1,9 @@
 #include "TComboBox.h"
 
+#include "NameMatch.h"
+
 #include <QAbstractItemDelegate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -53,26 +56,78 @@ TComboBox::TComboBox(QWidget* parent)
 void TComboBox::SetItemIndex(int index)
 {
     setCurrentIndex(index);
+    ShowChoice();
 }
 
-void TComboBox::SetItems(const QStringList& items)
+void TComboBox::SetItems(const QStringList& items, const QStringList& otherNames)
 {
     clear();
     addItems(items);
-    setCurrentIndex(-1);
+    FOtherNames = otherNames;
+    SetItemIndex(-1);
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << itemText(i);
+    return items;
+}
+
+int TComboBox::IndexOfItem(const QString& name) const
+{
+    return int(IndexOfName(name, Items(), FOtherNames));
 }
 
 void TComboBox::TextEdited(const QString& text)
 {
-    // The edited text stays as typed; only the selection follows it.
+    // A text that names no item (one on its way to a name, or a stray key)
+    // changes nothing, so that the card is never set otherwise than the
+    // selector shows once left; nor does one naming the chosen item again.
+    // The field keeps what is typed until it is left.
+    const int item = IndexOfItem(text);
+    if (item < 0 || item == ItemIndex())
+        return;
     const int cursor = lineEdit()->cursorPosition();
     {
         const QSignalBlocker blocker(lineEdit());
-        setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        setCurrentIndex(item);
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(cursor);
     }
     UserChanged();
+}
+
+bool TComboBox::ShowChoice()
+{
+    const QString chosen = itemText(ItemIndex());
+    if (lineEdit()->text() == chosen)
+        return false;
+    lineEdit()->setText(chosen);
+    return true;
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // The first Escape takes back what was typed; only one with nothing to
+    // take back goes on to close what holds the box.
+    if (event->matches(QKeySequence::Cancel) && ShowChoice()) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        ShowChoice();
+    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* event)
+{
+    // The drop-down list and the field's own menu take the focus for a
+    // while and give it back: the typed text stays for them.
+    if (event->reason() != Qt::PopupFocusReason)
+        ShowChoice();
+    QComboBox::focusOutEvent(event);
 }
 
 void TComboBox::ChooseItem(int index)

@@ -2,7 +2,9 @@
 
 #include "TAccessibleHighlight.h"
 #include "TAccessibleJumper.h"
+#include "TAccessibleSelector.h"
 #include "TBoardHighlight.h"
+#include "TComboBox.h"
 #include "TCustomJumper.h"
 
 #include <QAccessible>
@@ -19,6 +21,8 @@ QAccessibleInterface* ControlInterface(const QString& className, QObject* object
         return new TAccessibleJumper(static_cast<TCustomJumper*>(widget));
     if (className == "TBoardHighlight")
         return new TAccessibleHighlight(static_cast<TBoardHighlight*>(widget));
+    if (className == "TComboBox")
+        return new TAccessibleSelector(static_cast<TComboBox*>(widget));
     if (className == "TPopupForm")
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;

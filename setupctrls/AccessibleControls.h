@@ -2,7 +2,8 @@
 // What assistive technology (a screen reader, through Qt's accessibility
 // bridge) learns about the setup controls: the circles are buttons named
 // after their group and port, the jumpers check boxes and buttons named after
-// their group and labels, the popup windows dialogs named by their caption.
+// their group and labels, the selectors combo boxes telling the chosen item,
+// the popup windows dialogs named by their caption.
 
 class QWidget;
 

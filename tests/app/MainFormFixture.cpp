@@ -74,3 +74,17 @@ void MainFormFixture::Click(QWidget* Control)
 {
     QTest::mouseClick(Control, Qt::LeftButton);
 }
+
+void MainFormFixture::Type(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Key, Modifiers);
+}
+
+void MainFormFixture::Type(const QString& Text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, Text);
+}

@@ -5,6 +5,8 @@
 
 #include "TMainForm.h"
 
+#include <Qt>
+
 #include <memory>
 
 class QAction;
@@ -33,6 +35,9 @@ public:
     static void Choose(TComboBox* Box, int Item);
     // The user clicks a jumper (or any control) in its middle.
     static void Click(QWidget* Control);
+    // The user types a key, or a text, to whatever has the keyboard focus.
+    static void Type(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
+    static void Type(const QString& Text);
 
     std::unique_ptr<TMainForm> form;
 };

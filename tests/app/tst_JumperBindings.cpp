@@ -1,7 +1,9 @@
+#include "Languages.h"
 #include "MainFormFixture.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
+#include "TJumperPlan.h"
 #include "TMainForm.h"
 #include "TPopupForm.h"
 #include "TRadioPanel.h"
@@ -9,13 +11,17 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -34,6 +40,38 @@ QList<TJumperState> AllFive(TJumperState state)
     return QList<TJumperState>(5, state);
 }
 
+// The user clicks into a selector's text field, which takes the keyboard focus.
+void ClickIntoText(TComboBox* box)
+{
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    QTRY_VERIFY(box->hasFocus());
+}
+
+// What a screen reader hears as a selector's value.
+QString AccessibleValue(TComboBox* box)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    return face ? face->text(QAccessible::Value) : QString("(none)");
+}
+
+QString InOtherCase(const QString& text)
+{
+    QString other;
+    for (const QChar c : text)
+        other += c.isUpper() ? c.toLower() : c.toUpper();
+    return other;
+}
+
+// How the plan says a group is set.
+QString PlannedSetting(const TMainForm& form, const TBoardHighlight* circle)
+{
+    for (const TPlanGroup& group : form.MakePlan()->Groups()) {
+        if (group.Title == circle->CaptionText())
+            return group.Setting;
+    }
+    return "(no group)";
+}
+
 } // namespace
 
 // The real main window, shown, with its circles painted (which makes the
@@ -49,16 +87,54 @@ class JumperBindingsTest : public QObject
     QWidget* OpenGroup(const QString& caption, TRadioPanel* panel) { return app.OpenGroup(caption, panel); }
     static void Choose(TComboBox* box, int k) { MainFormFixture::Choose(box, k); }
     static void Click(QWidget* jumper) { MainFormFixture::Click(jumper); }
+    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        MainFormFixture::Type(key, modifiers);
+    }
+    static void Type(const QString& text) { MainFormFixture::Type(text); }
 
-    // The focus leaves the panel for the popup's text box, then comes back.
-    void ReEnter(TRadioPanel* panel, TComboBox* box)
+    // The focus leaves the panel for the popup's text box.
+    void Leave(TRadioPanel* panel)
     {
         auto* text = panel->window()->findChild<QPlainTextEdit*>("StatusMemo");
         QVERIFY(text);
         QTest::mouseClick(text->viewport(), Qt::LeftButton);
         QTRY_VERIFY(text->hasFocus());
+    }
+
+    // The focus leaves the panel for the popup's text box, then comes back.
+    void ReEnter(TRadioPanel* panel, TComboBox* box)
+    {
+        Leave(panel);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(10, box->height() / 2));
         QTRY_VERIFY(box->hasFocus());
+    }
+
+    // Each group's circle with the editable selector of its panel, in the groups' order.
+    QList<std::pair<TBoardHighlight*, TComboBox*>> Selectors() const
+    {
+        QList<std::pair<TBoardHighlight*, TComboBox*>> selectors;
+        for (TBoardHighlight* circle : form->BoardImage1->Groups()) {
+            auto* box = circle->RadioPanel()->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+            if (box && box->isEditable())
+                selectors.append({circle, box});
+        }
+        return selectors;
+    }
+
+    // How every jumper of every group's panel sits.
+    QStringList JumperStates() const
+    {
+        QStringList states;
+        for (const TBoardHighlight* circle : form->BoardImage1->Groups()) {
+            for (const TCustomJumper* jumper : circle->RadioPanel()->findChildren<TCustomJumper*>()) {
+                if (const auto* two = qobject_cast<const TTwoJumper*>(jumper))
+                    states << two->objectName() + (two->Closed() ? " closed" : " open");
+                else if (const auto* three = qobject_cast<const TThreeJumper*>(jumper))
+                    states << three->objectName() + " " + QString::number(three->JumperState());
+            }
+        }
+        return states;
     }
 
 private slots:
@@ -278,15 +354,94 @@ private slots:
         QCOMPARE(form->ClockJumper->JumperState(), jsLeft);
     }
 
-    void editNamingNoItemActsLikeItemOne()
+    // One stray key in any selector changes nothing: the jumpers, the plan
+    // and the screen reader keep the chosen item, and the field shows it
+    // again when the focus leaves it (within the popup or for another
+    // window), on Enter, or at the first Escape, which the popup outlives.
+    void strayKeyChangesNothing_data()
     {
-        QVERIFY(OpenGroup("&Bias", form->BiasPanel));
-        form->BiasBox->setFocus();
-        form->BiasBox->lineEdit()->selectAll();
-        QTest::keyClicks(form->BiasBox->lineEdit(), "none");
-        QCOMPARE(form->BiasBox->ItemIndex(), -1);
-        QVERIFY(!form->BiasJumper->Closed());
-        QVERIFY(!form->Bias2Jumper->Closed());
+        QTest::addColumn<QString>("end");
+        QTest::newRow("focus to the popup's text") << "text";
+        QTest::newRow("focus to the main window") << "window";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Escape") << "escape";
+    }
+
+    void strayKeyChangesNothing()
+    {
+        QFETCH(QString, end);
+        const auto selectors = Selectors();
+        QVERIFY(!selectors.isEmpty());
+        for (const auto& [circle, box] : selectors) {
+            const QByteArray group = circle->CaptionText().toUtf8();
+            QWidget* popup = OpenGroup(circle->Title(), circle->RadioPanel());
+            QVERIFY2(popup, group.constData());
+            const int item = box->ItemIndex();
+            const QString shown = box->currentText();
+            const QStringList jumpers = JumperStates();
+            const QString plan = form->MakePlan()->Text();
+
+            ClickIntoText(box);
+            Type(Qt::Key_End);
+            Type("x");
+            QCOMPARE(box->currentText(), shown + "x");
+            QVERIFY2(box->ItemIndex() == item, group.constData());
+            QVERIFY2(JumperStates() == jumpers, group.constData());
+            QVERIFY2(form->MakePlan()->Text() == plan, group.constData());
+            QVERIFY2(AccessibleValue(box) == shown, group.constData());
+
+            if (end == "text") {
+                Leave(circle->RadioPanel());
+            } else if (end == "window") {
+                form->activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), form.get());
+            } else {
+                Type(end == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+                QVERIFY2(popup->isVisible(), group.constData());
+                QVERIFY(box->hasFocus());
+            }
+            QVERIFY2(box->currentText() == shown, group.constData());
+            QVERIFY2(box->ItemIndex() == item, group.constData());
+            QVERIFY2(JumperStates() == jumpers, group.constData());
+            QVERIFY2(form->MakePlan()->Text() == plan, group.constData());
+            if (end == "escape") {
+                Type(Qt::Key_Escape);
+                QVERIFY2(!popup->isVisible(), group.constData());
+            }
+            popup->close();
+        }
+    }
+
+    // In a German run, each setting's whole German name typed in another
+    // letter case chooses it: the jumpers and the plan follow at once, and
+    // Enter shows the setting's own text.
+    void typedNameChoosesTheSetting()
+    {
+        app.Stop();
+        const QList<QTranslator*> translators = InstallTranslators(*qApp, {"de"});
+        const auto english = qScopeGuard([&] { qDeleteAll(translators); });
+        QVERIFY(!translators.isEmpty());
+        QVERIFY(app.Start());
+        const auto selectors = Selectors();
+        QVERIFY(!selectors.isEmpty());
+        for (const auto& [circle, box] : selectors) {
+            QWidget* popup = OpenGroup(circle->Title(), circle->RadioPanel());
+            QVERIFY2(popup, qPrintable(circle->CaptionText()));
+            // From the last item back to the first, so that each name typed is another choice.
+            for (int item = box->count() - 1; item >= 0; --item) {
+                const QString name = box->itemText(item);
+                ClickIntoText(box);
+                Type(Qt::Key_End);
+                Type(Qt::Key_Home, Qt::ShiftModifier);
+                Type(InOtherCase(name));
+                QVERIFY2(box->ItemIndex() == item, qPrintable(name));
+                QVERIFY2(circle->RadioPanel()->ShownSetting() == item, qPrintable(name));
+                QCOMPARE(PlannedSetting(*form, circle), name);
+                Type(Qt::Key_Return);
+                QCOMPARE(box->currentText(), name);
+            }
+            popup->close();
+        }
     }
 
     void jumperClicksSetSelectorAndPartners_data()

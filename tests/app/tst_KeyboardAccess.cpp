@@ -14,10 +14,12 @@
 #include "TThreeJumper.h"
 #include "TTwoJumper.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -47,14 +49,6 @@ void DoAction(QObject* object, const QString& action)
     face->actionInterface()->doAction(action);
 }
 
-// A key as the user types it: to whatever has the keyboard focus.
-void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
-
 // The focus frame: black and white pixels both on the outermost rows of the
 // grabbed control.
 bool ShowsFocusFrame(QWidget* control)
@@ -80,6 +74,10 @@ class KeyboardAccessTest : public QObject
     std::unique_ptr<TMainForm>& form = app.form;
 
     QAction* SettingsEntry(const QString& caption) { return app.SettingsEntry(caption); }
+    static void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        MainFormFixture::Type(key, modifiers);
+    }
 
     TBoardImage* Board() { return form->BoardImage1; }
 
@@ -522,6 +520,36 @@ private slots:
         QCOMPARE(AccessibleName(form->ProtocolJumpers[4]), QString("Communication Protocol, JP1 and JP2, row 5: 422"));
         DoAction(form->ProtocolJumpers[4], QAccessibleActionInterface::pressAction());
         QCOMPARE(AccessibleName(form->ProtocolJumpers[0]), QString("Communication Protocol, JP1 and JP2, row 1: 232"));
+    }
+
+    // A selector is a combo box that tells the chosen item, also while a
+    // text that names no item is typed, which its edit field tells; its
+    // action opens the drop-down list and closes it again.
+    void selectorTellsTheChosenItem()
+    {
+        QVERIFY(OpenWithKeyboard(form->EchoB));
+        Type(Qt::Key_Tab);
+        QVERIFY(form->EchoBox->hasFocus());
+        Type(Qt::Key_End);
+        Type(Qt::Key_X);
+        QAccessibleInterface* box = Accessible(form->EchoBox);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Value), QString("Echo on"));
+        QCOMPARE(box->text(QAccessible::Name), QString("Echo on"));
+        QVERIFY(box->state().editable && box->state().expandable && !box->state().expanded);
+        QCOMPARE(box->childCount(), 2);
+        QCOMPARE(box->child(0)->object(), form->EchoBox->view());
+        QAccessibleInterface* field = box->focusChild();
+        QVERIFY(field);
+        QCOMPARE(field->object(), form->EchoBox->lineEdit());
+        QCOMPARE(box->indexOfChild(field), 1);
+        QCOMPARE(field->text(QAccessible::Value), QString("Echo onx"));
+
+        DoAction(form->EchoBox, QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(form->EchoBox->view()->isVisible());
+        QVERIFY(box->state().expanded);
+        DoAction(form->EchoBox, QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!form->EchoBox->view()->isVisible());
     }
 
     // A disabled control offers no press or toggle, and asking for one

@@ -16,7 +16,7 @@ private:
 
         Box()
         {
-            box.SetItems({"Echo on", "Echo off"});
+            box.SetItems({"Echo on", "Echo off"}, {"Echo ein", "Echo aus"});
             box.OnChange = [this](QObject* sender) {
                 QCOMPARE(sender, &box);
                 changes << box.ItemIndex();
@@ -102,20 +102,43 @@ private slots:
         QCOMPARE(b.changes, QList<int>({1}));
     }
 
-    void editingLeavesNoItemSelectedUnlessTheTextNamesOne()
+    // A text on its way to an item's name chooses nothing; the whole name,
+    // its text or its other name in any letter case, chooses the item once,
+    // and an edit that leaves the name naming the same item chooses nothing anew.
+    void typingChoosesOnlyAWholeName_data()
     {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("last"); // the key that completes the name
+        QTest::newRow("its text") << "Echo of"
+                                  << "f";
+        QTest::newRow("another letter case") << "ECHO OF"
+                                             << "F";
+        QTest::newRow("its other name") << "echo AU"
+                                        << "s";
+    }
+
+    void typingChoosesOnlyAWholeName()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, last);
         Box b;
         b.box.SetItemIndex(0);
         b.box.lineEdit()->selectAll();
-        QTest::keyClicks(b.box.lineEdit(), "Echo of");
-        QCOMPARE(b.box.currentText(), QString("Echo of"));
-        QCOMPARE(b.box.ItemIndex(), -1);
-        QTest::keyClicks(b.box.lineEdit(), "f");
+        QTest::keyClicks(b.box.lineEdit(), start);
+        QCOMPARE(b.box.currentText(), start);
+        QCOMPARE(b.box.ItemIndex(), 0);
+        QVERIFY(b.changes.isEmpty());
+        QTest::keyClicks(b.box.lineEdit(), last);
         QCOMPARE(b.box.ItemIndex(), 1);
-        QCOMPARE(b.box.currentText(), QString("Echo off"));
-        QCOMPARE(b.changes.size(), 8); // one per key
-        QCOMPARE(b.changes.last(), 1);
-        QCOMPARE(b.changes.first(), -1);
+        QCOMPARE(b.box.currentText(), start + last);
+        QCOMPARE(b.changes, QList<int>({1}));
+
+        const QString otherCase = last == last.toUpper() ? last.toLower() : last.toUpper();
+        QTest::keyClick(b.box.lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(b.box.lineEdit(), otherCase);
+        QCOMPARE(b.box.currentText(), start + otherCase);
+        QCOMPARE(b.box.ItemIndex(), 1);
+        QCOMPARE(b.changes, QList<int>({1}));
     }
 };
 
