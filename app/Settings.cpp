@@ -1,7 +1,7 @@
 // Program entry of the card's setup utility.
 
 #include "AccessibleControls.h"
-#include "AddressSpace.h"
+#include "AddressSpaceLimit.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "FontConfiguration.h"

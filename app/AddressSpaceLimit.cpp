@@ -1,4 +1,4 @@
-#include "AddressSpace.h"
+#include "AddressSpaceLimit.h"
 
 #include "Languages.h"
 
