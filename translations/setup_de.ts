@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a regular file</source>
+        <translation>Es ist eine benannte Pipe (FIFO), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>Es ist eine Gerätedatei, keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>CardDefinition</name>
     <message>
         <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
@@ -217,6 +236,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8</source>
+        <translation>Der Name ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>

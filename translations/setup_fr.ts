@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a regular file</source>
+        <translation>C’est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>C’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>C’est un fichier de périphérique, pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>CardDefinition</name>
     <message>
         <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
@@ -217,6 +236,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8</source>
+        <translation>Le nom n’est pas de l’UTF-8 valide</translation>
     </message>
 </context>
 <context>
