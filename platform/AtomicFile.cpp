@@ -47,6 +47,17 @@ QString KindReason(mode_t Mode)
     return QCoreApplication::translate("AtomicFile", "It is a device, not a regular file");
 }
 
+// Why the file at `Target`, of `Mode`, may not be replaced; empty where it may.
+QString Refusal(const QByteArray& Target, mode_t Mode)
+{
+    const QString kind = KindReason(Mode);
+    if (!kind.isEmpty())
+        return kind;
+    // As QSaveFile: a file the user may not write is not replaced, although
+    // its folder would let the rename through.
+    return ::faccessat(AT_FDCWD, Target.constData(), W_OK, AT_EACCESS) == 0 ? QString() : SystemReason(errno);
+}
+
 QByteArray RandomLetters(int Count)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -77,21 +88,9 @@ bool AtomicFile::Begin(QString* Error)
     const QByteArray target = QFile::encodeName(target_);
     struct stat older;
     const bool exists = ::stat(target.constData(), &older) == 0;
-    if (!exists && errno != ENOENT) {
-        *Error = SystemReason(errno);
+    *Error = exists ? Refusal(target, older.st_mode) : errno == ENOENT ? QString() : SystemReason(errno);
+    if (!Error->isEmpty())
         return false;
-    }
-    if (exists) {
-        *Error = KindReason(older.st_mode);
-        if (!Error->isEmpty())
-            return false;
-        // As QSaveFile: a file the user may not write is not replaced,
-        // although its folder would let the rename through.
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
-            *Error = SystemReason(errno);
-            return false;
-        }
-    }
     // A new file gets what the umask allows of 0666; a replaced one keeps
     // its permissions, and nobody else reads the temporary file until then.
     if (!CreateTemporary(QFileInfo(target_).absolutePath(), exists ? 0600 : 0666, Error))
@@ -102,7 +101,7 @@ bool AtomicFile::Begin(QString* Error)
     return open(WriteOnly | Unbuffered);
 }
 
-bool AtomicFile::CreateTemporary(const QString& Folder, int Mode, QString* Error)
+bool AtomicFile::CreateTemporary(const QString& Folder, mode_t Mode, QString* Error)
 {
     const QByteArray folder = QFile::encodeName(Folder);
     for (int attempt = 0; attempt < 100; ++attempt) {

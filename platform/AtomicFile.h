@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 class AtomicFile : public QIODevice
 {
 public:
@@ -34,7 +36,7 @@ protected:
     qint64 writeData(const char* Data, qint64 Size) override;
 
 private:
-    bool CreateTemporary(const QString& Folder, int Mode, QString* Error);
+    bool CreateTemporary(const QString& Folder, mode_t Mode, QString* Error);
 
     QString fileName_;
     QString target_; // the file the name leads to through its links
