@@ -257,9 +257,9 @@ private slots:
         QTemporaryDir given;
         QTemporaryDir target;
         QProcessEnvironment environment = WithTemporaryFolder(temporary);
-        QString named = runtime == "file"      ? given.filePath("file")
-                        : runtime == "missing" ? given.filePath("missing")
-                                               : given.path();
+        const QString named = runtime == "file"      ? given.filePath("file")
+                              : runtime == "missing" ? given.filePath("missing")
+                                                     : given.path();
         if (runtime == "open")
             QVERIFY(QFile::setPermissions(named, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                      | QFile::ReadOther | QFile::ExeOther));
@@ -500,7 +500,7 @@ private slots:
         environment.insert("LD_PRELOAD", STOP_AT_SYNC);
         environment.insert("STOP_AT_SYNC_IN", folder.path());
         // A sanitizer build wants its runtime loaded first.
-        environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(SETTINGS_PROGRAM, {"--plan", file});
