@@ -16,6 +16,20 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// The value of `Option` as its bytes were given. The parser takes text, and
+// decoding replaces the bytes that are not UTF-8; read as Latin-1, each byte
+// is one character and the options' names and '=' read as before, so the
+// same parse gives the value back byte for byte. Leaves `Parser` with that
+// parse.
+QByteArray GivenBytes(QCommandLineParser& Parser, const QCommandLineOption& Option, int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLatin1(argv[i]);
+    Parser.parse(arguments);
+    return Parser.value(Option).toLatin1();
+}
+
 } // namespace
 
 QString StartedAs(const char* Argv0)
@@ -89,7 +103,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
         return refuse(QCoreApplication::translate("CommandLine", "--set goes with --plan."));
     if (!parser.isSet(plan))
         return std::nullopt;
-    TPlanRequest request{parser.value(plan), {}};
+    TPlanRequest request{parser.value(plan), {}, {}};
     for (const QString& choice : parser.values(set)) {
         const qsizetype equals = choice.indexOf('=');
         if (equals <= 0)
@@ -97,6 +111,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
                 QCoreApplication::translate("CommandLine", "--set takes GROUP=SETTING, not '%1'.").arg(choice));
         request.Settings.append({choice.left(equals).trimmed(), choice.mid(equals + 1).trimmed()});
     }
+    request.FileNameBytes = GivenBytes(parser, plan, argc, argv);
     Plan = request;
     return std::nullopt;
 }

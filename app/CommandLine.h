@@ -4,6 +4,7 @@
 // --version are answered before any window system is touched, so they work
 // without a display; so does --plan, which shows nothing.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,9 @@
 struct TPlanRequest {
     QString FileName;
     QList<std::pair<QString, QString>> Settings;
+    // The file's name as it was given, byte for byte: where its bytes are
+    // not UTF-8, FileName has lost them.
+    QByteArray FileNameBytes;
 };
 
 // The program's name as it was started (a link may start it under another

@@ -2,8 +2,10 @@
 
 #include "CardDefinition.h"
 #include "ErrorReport.h"
+#include "JpegGraphic.h"
 #include "Languages.h"
 #include "NameMatch.h"
+#include "RuntimeFolder.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
@@ -15,10 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -95,18 +98,64 @@ bool ChooseAll(const TMainForm& Form, const QList<std::pair<QString, QString>>& 
     return true;
 }
 
-// Qt looks for its runtime folder as the application starts; without
-// XDG_RUNTIME_DIR (cron, a login without a session) it warns on standard
-// error and makes one in /tmp that outlives the run. A run without one gets
-// a private folder (mode 0700, as Qt asks), removed at its end.
-std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
+// The name as a shell writes it: what is UTF-8 as it reads, every other
+// byte as \xFF.
+QString ShownName(const QByteArray& Bytes)
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath("setup-runtime-XXXXXX"));
-    if (folder->isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
-    return folder;
+    QString shown;
+    for (qsizetype i = 0; i < Bytes.size();) {
+        const uchar lead = uchar(Bytes[i]);
+        const QByteArray character = Bytes.mid(i, lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4);
+        // Bytes that make no character decode to U+FFFD, which does not
+        // encode back to them.
+        const QString decoded = QString::fromUtf8(character);
+        if (decoded.toUtf8() == character) {
+            shown += decoded;
+            i += character.size();
+        } else {
+            shown += "\\x" + QString::number(lead, 16).toUpper();
+            ++i;
+        }
+    }
+    return shown;
+}
+
+void CannotWrite(const QString& FileName, const QString& Reason)
+{
+    Complain(QCoreApplication::translate("PlanCommand", "cannot write %1: %2").arg(FileName, Reason));
+}
+
+// The name must be the one given: a name whose bytes are not UTF-8 reads
+// with U+FFFD in their place, which names another file.
+bool NameReadAsGiven(const TPlanRequest& Request)
+{
+    if (QFile::encodeName(Request.FileName) == Request.FileNameBytes)
+        return true;
+    CannotWrite(ShownName(Request.FileNameBytes),
+                QCoreApplication::translate("PlanCommand", "The name is not valid UTF-8"));
+    return false;
+}
+
+QString NoMemory()
+{
+    return QString::fromLocal8Bit(std::strerror(ENOMEM));
+}
+
+// Chooses the requested settings and writes the plan; returns the
+// program's exit status. Throws what running out of memory throws.
+int ChooseAndWrite(const TPlanRequest& Request, TPlanFormat Format)
+{
+    TMainForm form;
+    if (!ChooseAll(form, Request.Settings))
+        return 2;
+    QString error;
+    // Every group not chosen here was asked for as it is: at its default.
+    if (!WritePlanFile(*form.MakePlan(QCoreApplication::translate("PlanCommand", "default")), Request.FileName, Format,
+                       &error)) {
+        CannotWrite(QDir::toNativeSeparators(Request.FileName), error);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -114,25 +163,24 @@ std::unique_ptr<QTemporaryDir> ProvideRuntimeFolder()
 int WritePlanFromCommandLine(const TPlanRequest& Request, int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const std::unique_ptr<QTemporaryDir> runtimeFolder = ProvideRuntimeFolder();
+    const RuntimeFolder runtimeFolder;
     ReportingApplication application(argc, argv);
     InstallTranslators(application);
+    if (!NameReadAsGiven(Request))
+        return 1;
     const std::optional<TPlanFormat> format = PlanFormatOf(Request.FileName);
     if (!format) {
         Complain(QCoreApplication::translate("PlanCommand", "the plan's file name must end in %1: %2")
                      .arg(PlanExtensionsText(), Request.FileName));
         return 2;
     }
-    TMainForm form;
-    if (!ChooseAll(form, Request.Settings))
-        return 2;
-    QString error;
-    // Every group not chosen here was asked for as it is: at its default.
-    if (!WritePlanFile(*form.MakePlan(QCoreApplication::translate("PlanCommand", "default")), Request.FileName, *format,
-                       &error)) {
-        Complain(QCoreApplication::translate("PlanCommand", "cannot write %1: %2")
-                     .arg(QDir::toNativeSeparators(Request.FileName), error));
-        return 1;
+    const QString fileName = QDir::toNativeSeparators(Request.FileName);
+    try {
+        return ChooseAndWrite(Request, *format);
+    } catch (const std::bad_alloc&) {
+        CannotWrite(fileName, NoMemory());
+    } catch (const JpegError& error) {
+        CannotWrite(fileName, error.OutOfMemory() ? NoMemory() : QString::fromUtf8(error.what()));
     }
-    return 0;
+    return 1;
 }

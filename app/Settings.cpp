@@ -8,6 +8,7 @@
 #include "Languages.h"
 #include "PlanCommand.h"
 #include "PlatformChoice.h"
+#include "RuntimeFolder.h"
 #include "TMainForm.h"
 #include "WindowSystemStart.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
     if (plan)
         return WritePlanFromCommandLine(*plan, argc, argv);
     ChoosePlatform();
+    const RuntimeFolder runtimeFolder;
     std::jthread fontConfiguration = ReadFontConfigurationAhead();
     // The program asks for the X window of its secondary windows before they
     // are shown (their hints, their frames); Qt would then give every child

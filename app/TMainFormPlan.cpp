@@ -23,6 +23,30 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+namespace {
+
+// A name longer than a line of the warning may wrap at any character: the
+// message box breaks lines only at spaces, and grows wider than the screen
+// for a name without one.
+QString Breakable(const QString& Name)
+{
+    constexpr qsizetype LineLength = 60;
+    const QStringList words = Name.split(' ');
+    if (std::all_of(words.begin(), words.end(), [](const QString& word) { return word.size() <= LineLength; }))
+        return Name;
+    QString breakable;
+    for (const QChar character : Name) {
+        breakable += character;
+        if (!character.isHighSurrogate())
+            breakable += QChar(0x200b); // zero width space
+    }
+    return breakable;
+}
+
+} // namespace
+
 void TMainForm::CreatePlanMenus()
 {
     // Before "&Exit", which stays the last entry of the File menu.
@@ -109,9 +133,9 @@ void TMainForm::SavePlanAs(TPlanFormat Format)
     }
     QString error;
     if (!WritePlanFile(*MakePlan(), fileName, *format, &error))
-        QMessageBox::warning(
-            this, tr("Save Jumper Plan As"),
-            tr("The jumper plan could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(fileName), error));
+        QMessageBox::warning(this, tr("Save Jumper Plan As"),
+                             tr("The jumper plan could not be saved as %1:\n%2")
+                                 .arg(Breakable(QDir::toNativeSeparators(fileName)), error));
 }
 
 void TMainForm::CopyPlanClick(QObject*)

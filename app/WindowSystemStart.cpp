@@ -2,11 +2,11 @@
 
 #include "CommandLine.h"
 #include "Languages.h"
+#include "SignalCleanup.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -40,7 +40,9 @@ void HoldMessages(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     const QString line = NoDisplayMessage(programName, DisplayTried(), QLocale::system().uiLanguages()) + "\n";
     std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::_Exit(1);
+    // Qt ends the program after a fatal message: the private runtime folder
+    // goes first.
+    SignalCleanup::RemoveAllAndExit(1);
 }
 
 void PassOnHeldMessages()

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -31,6 +32,16 @@ constexpr int BadgeSize = 15;
 constexpr int LegendLines = 5;
 constexpr qreal LegendRow = 22;
 constexpr qreal LegendText = 70;
+
+// A picture Qt cannot get the memory for comes back null, and painting on
+// it paints nothing without a word: the plan would lose its photograph or
+// its picture and still pass for whole.
+QImage Allocated(QImage Picture)
+{
+    if (Picture.isNull())
+        throw std::bad_alloc();
+    return Picture;
+}
 
 QFont FontOf(int PixelSize, bool Bold = false)
 {
@@ -100,7 +111,7 @@ QImage TPlanDocument::Overview(qreal Ratio) const
     const QSize size(board->Picture()->Width(), board->Picture()->Height());
     if (!graphic || size.isEmpty())
         return {};
-    QImage picture = graphic->Image();
+    QImage picture = Allocated(graphic->Image());
     const qreal scale = qreal(picture.width()) / size.width();
     QPainter painter(&picture);
     for (const TPlanGroup& group : FPlan.Groups()) {
@@ -303,7 +314,7 @@ QImage TPlanDocument::Picture(qreal Ratio) const
     for (const TPlanGroup& group : FPlan.Groups())
         height += GroupHeight(group);
     height += Margin;
-    QImage picture(QSize(LayoutWidth * Ratio, qCeil(height * Ratio)), QImage::Format_RGB32);
+    QImage picture = Allocated(QImage(QSize(LayoutWidth * Ratio, qCeil(height * Ratio)), QImage::Format_RGB32));
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.scale(Ratio, Ratio);

@@ -23,6 +23,9 @@ class TPlanDocument
 public:
     explicit TPlanDocument(const TJumperPlan& Plan);
 
+    // Each of these throws std::bad_alloc where a picture cannot get its
+    // memory, and the photograph's JpegError where it cannot be decoded.
+
     // The card photograph with each group's circles ringed in the circles'
     // colour and numbered as the plan numbers the groups, at `Ratio` device
     // pixels per pixel (drawn from the larger photograph where there is one).

@@ -1,5 +1,7 @@
 #include "TPlanFile.h"
 
+#include "AddressSpace.h"
+#include "AtomicFile.h"
 #include "TJumperPlan.h"
 #include "TPlanDocument.h"
 
@@ -10,14 +12,11 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -65,10 +64,16 @@ std::optional<QByteArray> TextContents(const TJumperPlan& Plan, QString*)
 // fails half-way gets a truncated document and nobody hears of it; in
 // memory no write fails, and the device then takes the whole in writes
 // that are all checked.
+//
+// The room is what making the format took at most (ulimit -v, Qt 6.4: a PDF
+// 37 MiB, a picture 24 MiB, a text next to nothing), with half as much again
+// to spare: Qt's PDF engine crashes, or throws from a destructor, where an
+// allocation of its own fails.
+constexpr qint64 MiB = 1024 * 1024;
 const QList<TPlanFormatInfo> Formats = {
-    {TPlanFormat::Pdf, QT_TRANSLATE_NOOP("TPlanFile", "PDF document"), "pdf", PdfContents},
-    {TPlanFormat::Png, QT_TRANSLATE_NOOP("TPlanFile", "PNG picture"), "png", PlanPng},
-    {TPlanFormat::Text, QT_TRANSLATE_NOOP("TPlanFile", "Plain text"), "txt", TextContents},
+    {TPlanFormat::Pdf, QT_TRANSLATE_NOOP("TPlanFile", "PDF document"), "pdf", PdfContents, 56 * MiB},
+    {TPlanFormat::Png, QT_TRANSLATE_NOOP("TPlanFile", "PNG picture"), "png", PlanPng, 40 * MiB},
+    {TPlanFormat::Text, QT_TRANSLATE_NOOP("TPlanFile", "Plain text"), "txt", TextContents, 1 * MiB},
 };
 
 std::optional<TPlanFormat> FormatWhere(const std::function<bool(const TPlanFormatInfo&)>& Test)
@@ -89,20 +94,6 @@ bool WriteAll(QIODevice* Device, const QByteArray& Bytes, QString* Error)
             return false;
         }
         done += written;
-    }
-    return true;
-}
-
-// A disk that cannot store what it took (an I/O error) may say so only when
-// asked to sync; QSaveFile::commit() syncs too, but takes no notice of the
-// answer.
-bool SyncToDisk(const QSaveFile& File, QString* Error)
-{
-    while (::fsync(File.handle()) != 0) {
-        if (errno != EINTR) {
-            *Error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
     }
     return true;
 }
@@ -175,22 +166,14 @@ bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, Q
 
 bool WritePlanFile(const TJumperPlan& Plan, const QString& FileName, TPlanFormat Format, QString* Error)
 {
-    QSaveFile file(FileName);
-    // Unbuffered, so that each write reaches the system and fails with its
-    // reason there. QFileDevice keeps up to 16 KiB back until commit() closes
-    // the file, and QSaveFile does not count a failure of that last flush as
-    // a failed write: it put the shortened file in place and returned true.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *Error = file.errorString();
-        return false;
-    }
     // Not committed, the temporary file goes with `file` and the file at the
     // name stays as it was.
-    if (!WritePlan(Plan, Format, &file, Error) || !SyncToDisk(file, Error))
+    AtomicFile file(FileName);
+    if (!file.Begin(Error))
         return false;
-    if (!file.commit()) {
-        *Error = file.errorString();
+    if (!AddressSpaceLeft(InfoOf(Format).Room)) {
+        *Error = QString::fromLocal8Bit(std::strerror(ENOMEM));
         return false;
     }
-    return true;
+    return WritePlan(Plan, Format, &file, Error) && file.Commit(Error);
 }

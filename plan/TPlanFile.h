@@ -23,6 +23,8 @@ struct TPlanFormatInfo {
     QString Extension; // without its dot: "pdf"
     // The plan in this format, or none with the reason it could not be made.
     std::optional<QByteArray> (*Contents)(const TJumperPlan& Plan, QString* Error);
+    // The address space making it takes at most, in bytes.
+    qint64 Room;
 
     // The file dialog's filter in the user's language: "PDF document (*.pdf)".
     QString Filter() const;
@@ -48,6 +50,7 @@ QByteArray PlanPdf(const TJumperPlan& Plan);
 // false and puts the device's reason in `Error`.
 bool WritePlan(const TJumperPlan& Plan, TPlanFormat Format, QIODevice* Device, QString* Error);
 
-// Writes `Plan` to `FileName` in `Format`; on failure returns false and puts
-// the operating system's reason in `Error`.
+// Writes `Plan` to `FileName` in `Format` (see AtomicFile); on failure
+// returns false and puts the reason in `Error`: the operating system's, or
+// that the name is no regular file.
 bool WritePlanFile(const TJumperPlan& Plan, const QString& FileName, TPlanFormat Format, QString* Error);

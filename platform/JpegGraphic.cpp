@@ -17,6 +17,11 @@ JpegError::JpegError(int code)
 {
 }
 
+bool JpegError::OutOfMemory() const
+{
+    return code_ == JERR_OUT_OF_MEMORY;
+}
+
 namespace {
 
 struct Header {

@@ -20,6 +20,8 @@ class JpegError : public std::runtime_error
 public:
     explicit JpegError(int code);
     int Code() const { return code_; }
+    // Whether the picture could not get the memory its decode needs.
+    bool OutOfMemory() const;
 
 private:
     int code_;

@@ -2,10 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AddressSpace</name>
+    <name>AddressSpaceLimit</name>
     <message>
-        <source>not enough memory: the limit on the program&apos;s address space (ulimit -v %1) leaves it %2 MiB, and it needs %3 MiB.</source>
-        <translation>nicht genug Speicher: die Grenze für den Adressraum des Programms (ulimit -v %1) lässt ihm %2 MiB, es braucht aber %3 MiB.</translation>
+        <source>not enough memory: the limit on the program&apos;s address space (ulimit -v %1) leaves it less than the %2 MiB it needs.</source>
+        <translation>nicht genug Speicher: die Grenze für den Adressraum des Programms (ulimit -v %1) lässt ihm weniger als die %2 MiB, die es braucht.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a regular file</source>
+        <translation>Es ist eine benannte Pipe (FIFO), keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>Es ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>Es ist eine Gerätedatei, keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -224,6 +243,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8</source>
+        <translation>Der Name ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AddressSpace</name>
+    <name>AddressSpaceLimit</name>
     <message>
-        <source>not enough memory: the limit on the program&apos;s address space (ulimit -v %1) leaves it %2 MiB, and it needs %3 MiB.</source>
-        <translation>pas assez de mémoire&#xa0;: la limite de l’espace d’adressage du programme (ulimit -v %1) lui laisse %2&#xa0;Mio, et il lui en faut %3.</translation>
+        <source>not enough memory: the limit on the program&apos;s address space (ulimit -v %1) leaves it less than the %2 MiB it needs.</source>
+        <translation>pas assez de mémoire&#xa0;: la limite de l’espace d’adressage du programme (ulimit -v %1) lui laisse moins que les %2&#xa0;Mio qu’il lui faut.</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>C’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a regular file</source>
+        <translation>C’est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file</source>
+        <translation>C’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file</source>
+        <translation>C’est un fichier de périphérique, pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -224,6 +243,10 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The name is not valid UTF-8</source>
+        <translation>Le nom n’est pas de l’UTF-8 valide</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // reports a device that fails at any point of the plan and goes on after a
 // device that took only part of a write; a save from the main window onto a
 // full disk warns, naming the file and the system's reason, and leaves the
-// older file at the name as it was and nothing else behind.
+// older file at the name as it was and nothing else behind; a name too long
+// is told whole in a warning that fits the screen.
 
 #include "FullDisk.h"
 #include "MainFormFixture.h"
@@ -15,11 +16,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,12 +65,20 @@ private:
 
 constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
 
+// The warning of a failed save: its text, and the width of its box and of
+// the screen's room.
+struct Warning {
+    QString text;
+    int width = 0;
+    int room = 0;
+};
+
 // Saves the plan as the user does, through File > Save Jumper Plan As...:
 // the file dialog is given `FileName`, a question whether to replace a file
-// is answered yes. Returns the warning that came, or an empty text.
-QString SaveThroughWindow(TMainForm& Form, const QString& FileName)
+// is answered yes. Returns the warning that came, or one of an empty text.
+Warning SaveThroughWindow(TMainForm& Form, const QString& FileName)
 {
-    QString warning;
+    Warning warning;
     QPointer<QWidget> answered;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
@@ -83,7 +96,7 @@ QString SaveThroughWindow(TMainForm& Form, const QString& FileName)
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             QAbstractButton* yes = box->button(QMessageBox::Yes);
             if (!yes)
-                warning = box->text();
+                warning = {box->text(), box->frameGeometry().width(), box->screen()->availableGeometry().width()};
             yes ? yes->click() : box->accept();
         }
     });
@@ -199,10 +212,28 @@ private slots:
         FullDisk disk;
         QVERIFY2(disk.Prepare(name, older, free), qPrintable(disk.Error()));
         const QString file = disk.FilePath(name);
-        QCOMPARE(SaveThroughWindow(*app.form, file), "The jumper plan could not be saved as "
-                                                         + QDir::toNativeSeparators(file) + ":\n" + FullDisk::Reason());
+        QCOMPARE(SaveThroughWindow(*app.form, file).text, "The jumper plan could not be saved as "
+                                                              + QDir::toNativeSeparators(file) + ":\n"
+                                                              + FullDisk::Reason());
         const QString changes = disk.Changes();
         QVERIFY2(changes.isEmpty(), qPrintable(changes));
+    }
+
+    // A long name (the longest a file system takes; the file dialog takes
+    // no longer one) is told whole in the warning, wrapped, in a box no
+    // wider than the screen: here the name of a named pipe, which a plan
+    // does not replace.
+    void longNameWarnsWithinTheScreen()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QString(251, 'x') + ".pdf");
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        const Warning warning = SaveThroughWindow(*app.form, file);
+        QCOMPARE(QString(warning.text).remove(QChar(0x200b)), "The jumper plan could not be saved as "
+                                                                  + QDir::toNativeSeparators(file)
+                                                                  + ":\nIt is a named pipe (FIFO), not a regular file");
+        QVERIFY2(warning.width <= warning.room,
+                 qPrintable(QString("%1 wide on a screen of %2").arg(warning.width).arg(warning.room)));
     }
 };
 

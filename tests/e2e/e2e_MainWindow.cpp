@@ -1,10 +1,17 @@
 // The Setup program on a real desktop: it starts maximised with the card
-// photograph centred, restores to its own size, and ends from the keyboard.
+// photograph centred, restores to its own size, and ends from the keyboard;
+// started without a runtime folder, it leaves none behind.
 
 #include "CardFixture.h"
 #include "DesktopFixture.h"
+#include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -96,6 +103,42 @@ private slots:
         QVERIFY(DesktopSession::WaitFor([&] { return program.state() == QProcess::NotRunning; }));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    void runtimeFolderGoesWithTheProgram_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: closed through the window manager
+        QTest::newRow("closed") << 0;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    // Started without a runtime folder (su, a login without a session), the
+    // program makes one of its own in the temporary folder, without Qt's
+    // warning, and takes it away when it ends, closed or by a signal.
+    void runtimeFolderGoesWithTheProgram()
+    {
+        QFETCH(int, signal);
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
+        QTemporaryDir temporary;
+        const ScopedVariable temporaryFolder("TMPDIR", QFile::encodeName(temporary.path()));
+        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", std::nullopt);
+        const SetupProgram started = StartSetup(desktop, HelpWindow::Keep);
+        QVERIFY(started.mainWindow != 0);
+        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(temporary.path()).entryList(everything).size(), 1);
+
+        if (signal == 0) {
+            QVERIFY(EndSetup(desktop, started));
+        } else {
+            ::kill(pid_t(started.process->processId()), signal);
+            QVERIFY(DesktopSession::WaitFor([&] { return started.process->state() == QProcess::NotRunning; }));
+            QCOMPARE(started.process->exitStatus(), QProcess::CrashExit);
+            QCOMPARE(started.process->exitCode(), signal);
+        }
+        QCOMPARE(QDir(temporary.path()).entryList(everything), QStringList());
+        const QString output = desktop.ProgramOutput(*started.process);
+        QVERIFY2(!output.contains("XDG_RUNTIME_DIR") && !output.contains("runtime director"), qPrintable(output));
     }
 };
 

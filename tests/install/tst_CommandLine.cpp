@@ -1,6 +1,8 @@
 // The program's command line: --help and --version answer and end the
 // program, without a display; --plan writes the jumper plan, also without a
-// display; anything else is refused with status 2.
+// display, or refuses with the reason and leaves what was there as it was,
+// and nothing of its own behind, also when memory is short or a signal ends
+// it; anything else is refused with status 2.
 
 #include "Commands.h"
 #include "FullDisk.h"
@@ -12,7 +14,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
+
+const QByteArray Older = "An older plan\n";
+const QByteArray TextStart = "Jumper plan for the Pelmora VX-2420\n";
 
 // The environment without a display of any kind, so that an answer that
 // needed one would fail.
@@ -27,6 +40,97 @@ QProcessEnvironment WithoutDisplay()
 Command RunProgram(const QStringList& arguments, const QProcessEnvironment& environment = WithoutDisplay())
 {
     return RunCommand(SETTINGS_PROGRAM, arguments, {.timeoutMs = 30000, .environment = environment});
+}
+
+// Without a runtime folder, and with a temporary folder of the test's own,
+// which the program must leave as empty as it found it.
+QProcessEnvironment WithTemporaryFolder(const QTemporaryDir& temporary)
+{
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporary.path());
+    return environment;
+}
+
+// The program run through the shell, which gives the name of --plan byte for
+// byte (QProcess passes its arguments as UTF-8) and first limits the address
+// space to `limitKiB` where it is given.
+Command RunPlanThroughShell(const QByteArray& fileName, const QProcessEnvironment& environment, qint64 limitKiB = 0)
+{
+    QString octal;
+    for (const char byte : fileName)
+        octal += QString("\\0%1").arg(uchar(byte), 3, 8, QChar('0'));
+    const QString limit = limitKiB > 0 ? QString("ulimit -v %1; ").arg(limitKiB) : QString();
+    return RunCommand("sh",
+                      {"-c", limit + "exec \"$0\" \"$1\" \"$(printf '%b' \"$2\")\"", SETTINGS_PROGRAM, "--plan", octal},
+                      {.timeoutMs = 60000, .environment = environment});
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QByteArray Contents(const QString& file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
+bool Put(const QString& file, const QByteArray& bytes)
+{
+    QFile write(file);
+    return write.open(QIODevice::WriteOnly) && write.write(bytes) == bytes.size() && write.flush();
+}
+
+// What is in `folder`, each entry as a line: its kind, a file's permissions
+// and contents, a link's target; "" where it cannot be read.
+QMap<QString, QByteArray> Snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> snapshot;
+    for (const QString& name : Entries(folder)) {
+        const QString path = folder + "/" + name;
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            snapshot[name] = "";
+        else if (S_ISLNK(status.st_mode))
+            snapshot[name] = "link to " + QFile::encodeName(QFile::symLinkTarget(path));
+        else if (S_ISREG(status.st_mode))
+            snapshot[name] = "file " + QByteArray::number(status.st_mode & 0777, 8) + ": " + Contents(path);
+        else
+            snapshot[name] = S_ISDIR(status.st_mode) ? "folder" : S_ISFIFO(status.st_mode) ? "named pipe" : "other";
+    }
+    return snapshot;
+}
+
+// The smallest limit of the address space, to a MiB, under which the
+// program starts (answers --version); 0 when it starts under none below
+// 1 GiB (a sanitizer build, which reserves terabytes).
+qint64 StartingLimitKiB()
+{
+    const auto starts = [](qint64 limit) {
+        return RunCommand("sh", {"-c", QString("ulimit -v %1; exec \"$0\" --version").arg(limit), SETTINGS_PROGRAM})
+                   .status
+               == 0;
+    };
+    qint64 low = 1024;
+    qint64 high = 1024 * 1024;
+    if (!starts(high))
+        return 0;
+    while (high - low > 1024) {
+        const qint64 middle = (low + high) / 2;
+        (starts(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+// Whether the process is stopped (SIGSTOP): the state after the command's
+// name in /proc/<pid>/stat.
+bool Stopped(qint64 pid)
+{
+    const QByteArray stat = Contents(QString("/proc/%1/stat").arg(pid));
+    const qsizetype end = stat.lastIndexOf(')');
+    return end > 0 && stat.mid(end + 2, 1) == "T";
 }
 
 } // namespace
@@ -129,14 +233,21 @@ private slots:
     }
 
     // Qt wants a runtime folder of the user's; where there is none (a cron
-    // job, a login without a session), --plan neither warns nor leaves one
-    // behind in the temporary folder, and it leaves a given one alone.
+    // job, a login without a session) or the one named is no folder of the
+    // user's alone, --plan neither warns nor leaves a folder behind in the
+    // temporary folder, and it leaves what XDG_RUNTIME_DIR names alone: Qt
+    // would make a missing one and take the others' access to a folder
+    // away.
     void planNeedsNoRuntimeFolder_data()
     {
-        QTest::addColumn<QString>("runtime"); // "none", "empty" or "given"
+        QTest::addColumn<QString>("runtime");
         QTest::newRow("none") << "none";
         QTest::newRow("empty name") << "empty";
         QTest::newRow("given") << "given";
+        QTest::newRow("given, open to others") << "open";
+        QTest::newRow("given, someone else's") << "someone else's";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a missing folder") << "missing";
     }
 
     void planNeedsNoRuntimeFolder()
@@ -145,17 +256,31 @@ private slots:
         QTemporaryDir temporary;
         QTemporaryDir given;
         QTemporaryDir target;
-        QProcessEnvironment environment = WithoutDisplay();
-        environment.insert("TMPDIR", temporary.path());
-        environment.remove("XDG_RUNTIME_DIR");
+        QProcessEnvironment environment = WithTemporaryFolder(temporary);
+        const QString named = runtime == "file"      ? given.filePath("file")
+                              : runtime == "missing" ? given.filePath("missing")
+                                                     : given.path();
+        if (runtime == "open")
+            QVERIFY(QFile::setPermissions(named, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                     | QFile::ReadOther | QFile::ExeOther));
+        else if (runtime == "file")
+            QVERIFY(Put(named, Older));
+        else if (runtime == "someone else's" && ::chown(QFile::encodeName(named).constData(), 65534, 65534) != 0)
+            QSKIP("giving a folder away takes root");
         if (runtime != "none")
-            environment.insert("XDG_RUNTIME_DIR", runtime == "given" ? given.path() : QString());
+            environment.insert("XDG_RUNTIME_DIR", runtime == "empty" ? QString() : named);
+        const auto state = [&] {
+            struct stat status;
+            return ::lstat(QFile::encodeName(named).constData(), &status) == 0
+                       ? QString("mode %1, owner %2").arg(status.st_mode, 0, 8).arg(status.st_uid)
+                       : QString("missing");
+        };
+        const QString was = state();
         const Command run = RunProgram({"--plan", target.filePath("plan.txt")}, environment);
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
-        const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-        QCOMPARE(QDir(temporary.path()).entryList(everything), QStringList());
-        QVERIFY(QDir(given.path()).exists());
+        QCOMPARE(Entries(temporary.path()), QStringList());
+        QCOMPARE(state(), was);
     }
 
     // --set chooses as the selector does, letter case ignored, before the
@@ -220,6 +345,181 @@ private slots:
                      QRegularExpression("^" + QRegularExpression::escape(error), QRegularExpression::MultilineOption)),
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // What is at the plan's name decides: a regular file is replaced, also
+    // behind a link (which stays a link) and with a name as long as the
+    // file system allows; anything else is refused with the reason, status
+    // 1, and stays as it was: a named pipe or a device (which a rename would
+    // take from those who read it), a folder, a name that is longer, and a
+    // name whose bytes are not UTF-8 (read with U+FFFD in their place, it
+    // named another file). Nothing else is left in the folder or in the
+    // temporary folder.
+    void planTargets_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // as given to --plan, in a folder of the test's
+        QTest::addColumn<QString>("before");  // what is in the folder
+        QTest::addColumn<QString>("refusal"); // after "cannot write <folder>/"; empty: written
+        const QByteArray longest = QByteArray(251, 'x') + ".txt";
+        const QByteArray tooLong = QByteArray(252, 'y') + ".txt";
+        // clang-format off
+        QTest::newRow("bytes that are not UTF-8") << QByteArray("a\xff.txt") << "an older file at the name read"  << "a\\xFF.txt: The name is not valid UTF-8";
+        QTest::newRow("named pipe")               << QByteArray("plan.txt")   << "a named pipe"                   << "plan.txt: It is a named pipe (FIFO), not a regular file";
+        QTest::newRow("link to a device")         << QByteArray("plan.txt")   << "a link to a device"             << "plan.txt: It is a device, not a regular file";
+        QTest::newRow("folder")                   << QByteArray("plan.pdf")   << "a folder"                       << "plan.pdf: It is a folder, not a file";
+        QTest::newRow("255-byte name")            << longest                  << "an older file"                  << "";
+        QTest::newRow("256-byte name")            << tooLong                  << "nothing"                        << QString(tooLong) + ": File name too long";
+        QTest::newRow("link to a file")           << QByteArray("plan.txt")   << "a link to an older file"        << "";
+        // clang-format on
+    }
+
+    void planTargets()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, before);
+        QFETCH(QString, refusal);
+        QTemporaryDir temporary;
+        QTemporaryDir folder;
+        // The name as the program reads it.
+        const QString file = QFile::decodeName(QFile::encodeName(folder.path()) + "/" + name);
+        // An older file, with permissions of its own that a save keeps.
+        const auto putOlder = [](const QString& path) {
+            return Put(path, Older)
+                   && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        };
+        if (before == "an older file at the name read" || before == "an older file") {
+            QVERIFY(putOlder(file));
+        } else if (before == "a named pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        } else if (before == "a link to a device") {
+            // A device of the test's own, not /dev/null: a program that
+            // replaced it would leave the machine without one.
+            if (::mknod(QFile::encodeName(folder.filePath("device")).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device takes root");
+            QVERIFY(QFile::link("device", file));
+        } else if (before == "a folder") {
+            QVERIFY(QDir().mkdir(file));
+        } else if (before == "a link to an older file") {
+            QVERIFY(putOlder(folder.filePath("older.txt")));
+            QVERIFY(QFile::link("older.txt", file));
+        }
+        const QMap<QString, QByteArray> was = Snapshot(folder.path());
+
+        const Command run =
+            RunPlanThroughShell(QFile::encodeName(folder.path()) + "/" + name, WithTemporaryFolder(temporary));
+        QMap<QString, QByteArray> is = Snapshot(folder.path());
+        if (refusal.isEmpty()) {
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.err, QString());
+            // The file the name leads to holds the plan, with the older
+            // file's permissions; nothing else changed.
+            const QString written = QFileInfo(QFileInfo(file).canonicalFilePath()).fileName();
+            QVERIFY2(is.value(written).startsWith("file 640: " + TextStart), is.value(written).left(60).constData());
+            is[written] = was.value(written);
+        } else {
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.err, "Settings: cannot write " + folder.path() + "/" + refusal + "\n");
+        }
+        QCOMPARE(is, was);
+        QCOMPARE(Entries(temporary.path()), QStringList());
+    }
+
+    void planWithLittleMemory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("PDF") << "plan.pdf" << QByteArray("%PDF-") << QByteArray("\n%%EOF\n");
+        QTest::newRow("PNG") << "plan.png" << QByteArray("\x89PNG") << QByteArray("IEND\xae\x42\x60\x82");
+        QTest::newRow("text") << "plan.txt" << TextStart << QByteArray("\n");
+    }
+
+    // Under a limit of its address space (ulimit -v), from the least it
+    // starts with to what the plan takes, --plan never crashes: it writes
+    // the whole plan, or says that memory is or ran short with status 1 and leaves
+    // the older file as it was, and nothing of its own behind.
+    void planWithLittleMemory()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, end);
+        static const qint64 least = StartingLimitKiB();
+        if (least == 0)
+            QSKIP("the program does not start under a limit of its address space (a sanitizer build)");
+        QTemporaryDir temporary;
+        QTemporaryDir folder;
+        const QString file = folder.filePath(name);
+        QCOMPARE(RunProgram({"--plan", file}).status, 0);
+        const qint64 whole = Contents(file).size();
+        const QString refusal = "Settings: cannot write " + file + ": " + QString::fromLocal8Bit(std::strerror(ENOMEM));
+        int lastStatus = -1;
+        for (const qint64 more : {0, 1, 2, 4, 8, 16, 24, 32, 48, 64, 80, 96}) {
+            const qint64 limit = least + more * 1024;
+            const QString at = QString("ulimit -v %1").arg(limit);
+            QVERIFY(Put(file, Older));
+            const Command run = RunPlanThroughShell(QFile::encodeName(file), WithTemporaryFolder(temporary), limit);
+            const QByteArray written = Contents(file);
+            QVERIFY2(run.status == 0 || run.status == 1,
+                     qPrintable(at + QString(": status %1, ").arg(run.status) + run.err.right(300)));
+            if (run.status == 0) {
+                // Whole: the photograph, the largest part, is in it too (the
+                // time it was made may take a few bytes more or less).
+                QVERIFY2(written.startsWith(start) && written.endsWith(end)
+                             && qAbs(written.size() - whole) < whole / 50,
+                         qPrintable(at + QString(": %1 bytes instead of %2").arg(written.size()).arg(whole)));
+            } else {
+                // Refused before it starts, or at the write.
+                const bool early = run.err.startsWith("Settings: not enough memory: ") && run.err.count('\n') == 1;
+                QVERIFY2(early || run.err.split('\n').contains(refusal), qPrintable(at + ": " + run.err.right(300)));
+                QCOMPARE(written, Older);
+            }
+            QCOMPARE(Entries(folder.path()), QStringList{name});
+            QCOMPARE(Entries(temporary.path()), QStringList());
+            lastStatus = run.status;
+        }
+        QCOMPARE(lastStatus, 0);
+    }
+
+    void signalInTheMiddleOfASave_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    // A signal that ends --plan in the middle of a save, its temporary file
+    // written and not yet in place, takes that file and the runtime folder
+    // with it and ends the program as the signal does; the older plan stays.
+    void signalInTheMiddleOfASave()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir temporary;
+        QTemporaryDir folder;
+        const QString file = folder.filePath("plan.pdf");
+        QVERIFY(Put(file, Older));
+        QProcessEnvironment environment = WithTemporaryFolder(temporary);
+        environment.insert("LD_PRELOAD", STOP_AT_SYNC);
+        environment.insert("STOP_AT_SYNC_IN", folder.path());
+        // A sanitizer build wants its runtime loaded first.
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(SETTINGS_PROGRAM, {"--plan", file});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(Stopped(program.processId()), 30000);
+        // The older plan and the save's temporary file; the runtime folder.
+        QCOMPARE(Entries(folder.path()).size(), 2);
+        QCOMPARE(Entries(temporary.path()).size(), 1);
+
+        ::kill(pid_t(program.processId()), signal);
+        ::kill(pid_t(program.processId()), SIGCONT);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(program.exitCode(), signal);
+        QCOMPARE(Entries(folder.path()), QStringList{"plan.pdf"});
+        QCOMPARE(Contents(file), Older);
+        QCOMPARE(Entries(temporary.path()), QStringList());
     }
 
     // --set takes a group's and a setting's names in English, as scripts
