@@ -4,6 +4,7 @@
 
 #include "TMainForm.h"
 
+#include "ErrorReport.h"
 #include "TBoardImage.h"
 #include "TJumperPlan.h"
 #include "TPlanDocument.h"
@@ -59,9 +60,11 @@ void TMainForm::CreatePlanMenus()
     copy->setObjectName("CopyPlan1");
     File1->insertActions(Exit2, {print, save, copy});
     File1->insertSeparator(Exit2);
-    connect(print, &QAction::triggered, this, [this, print] { PrintPlanClick(print); });
-    connect(save, &QAction::triggered, this, [this, save] { SavePlanAsClick(save); });
-    connect(copy, &QAction::triggered, this, [this, copy] { CopyPlanClick(copy); });
+    // Making a plan's pictures may run out of memory: the standard error
+    // report says so, and nothing unwinds through Qt's menu code.
+    connect(print, &QAction::triggered, this, [this, print] { RunReported([&] { PrintPlanClick(print); }); });
+    connect(save, &QAction::triggered, this, [this, save] { RunReported([&] { SavePlanAsClick(save); }); });
+    connect(copy, &QAction::triggered, this, [this, copy] { RunReported([&] { CopyPlanClick(copy); }); });
 
     QAction* about = Help1->addAction(tr("&About"));
     about->setObjectName("About1");
