@@ -130,9 +130,14 @@ private slots:
             const unsigned long popup = OpenFromSettingsMenu(desktop, program, *group, letter);
             QVERIFY2(popup, qPrintable(group->title));
             const QPoint to = middle + QPoint(-150 + 60 * int(popups.size()), -100 + 50 * int(popups.size()));
+            const QRect opened = desktop.OuterGeometry(popup);
             desktop.Run("xdotool",
                         {"windowmove", QString::number(popup), QString::number(to.x()), QString::number(to.y())});
-            QVERIFY2(DesktopSession::WaitFor([&] { return places.first().intersects(desktop.OuterGeometry(popup)); }),
+            // Moved when it has left where it opened (which may itself lie over the dialog's place).
+            QVERIFY2(DesktopSession::WaitFor([&] {
+                         const QRect now = desktop.OuterGeometry(popup);
+                         return now != opened && places.first().intersects(now);
+                     }),
                      qPrintable(group->title + " at " + Describe(desktop.OuterGeometry(popup))));
             popups.append({popup, QRect()});
         }
