@@ -199,7 +199,7 @@ TPlanGroup TJumperPlan::ReadGroup(const TBoardHighlight* Circle, int Number)
     group.Default = !panel->EnteredOnce();
     if (const auto* selector = panel->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
         group.Setting = panel->ShownSetting ? selector->itemText(panel->ShownSetting()) : selector->currentText();
-    for (const TBoardHighlight* member : Circle->Group()) {
+    for (const TBoardHighlight* member : Circle->GroupInCardOrder()) {
         group.Circles << member;
         group.Blocks << PlaceOnCard(member);
     }

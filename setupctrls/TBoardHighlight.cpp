@@ -12,9 +12,14 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Circles made so far: a circle's number among them orders its group as it
+// was defined.
+quint64 CirclesMade = 0;
 
 // Ring colour and look strengths of each kind.
 struct KindLooks {
@@ -69,6 +74,7 @@ int BlendChannel(int old, int ring, float t)
 
 TBoardHighlight::TBoardHighlight(QWidget* parent)
     : QWidget(parent)
+    , FMade(++CirclesMade)
 {
     resize(65, 65);
     SetHighlightType(htSettings);
@@ -271,9 +277,17 @@ QList<TBoardHighlight*> TBoardHighlight::Group() const
     return members;
 }
 
+QList<TBoardHighlight*> TBoardHighlight::GroupInCardOrder() const
+{
+    QList<TBoardHighlight*> members = Group();
+    std::sort(members.begin(), members.end(),
+              [](const TBoardHighlight* a, const TBoardHighlight* b) { return a->FMade < b->FMade; });
+    return members;
+}
+
 QString TBoardHighlight::PlaceInGroup() const
 {
-    const QList<TBoardHighlight*> members = Group();
+    const QList<TBoardHighlight*> members = GroupInCardOrder();
     if (members.size() < 2)
         return {};
     const bool portPair = members.size() == 2 && !members[0]->FPort.isEmpty() && !members[1]->FPort.isEmpty()

@@ -132,6 +132,10 @@ public:
     // The members of the group in child order, this circle included; empty
     // when the parent is not a board image.
     QList<TBoardHighlight*> Group() const;
+    // The members in the order they were made, which is the card's where
+    // the definition lists them so (port A before B, BIAS1 before BIAS4):
+    // the pointer raises the circles it enters, which reorders the children.
+    QList<TBoardHighlight*> GroupInCardOrder() const;
     // Which of its group's blocks on the card the circle marks: "port A" or
     // "port B" for a pair of circles of the two ports, "2 of 4" in larger
     // groups; empty for a circle alone.
@@ -186,4 +190,6 @@ private:
     QPointer<TRadioPanel> FRadioPanel;
     bool FActive = false;
     bool FFocusMarked = false;
+    // The circle's number among all circles made.
+    quint64 FMade;
 };

@@ -326,14 +326,9 @@ void DConnector(QPainter& p, double centerY, const QString& name)
     Text(p, QPointF(64, top + 124), name, 6.5);
 }
 
-struct Cap {
-    int row;
-    int column;
-};
-
 // A pin header (black housing, square gold pins) filling `area`, with jumper
 // caps over pairs of neighbouring pins in a row.
-void Header(QPainter& p, QRectF area, int columns, int rows, const QList<Cap>& caps = {})
+void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumperCap>& caps = {})
 {
     const double pitchX = area.width() / columns;
     const double pitchY = area.height() / rows;
@@ -359,8 +354,8 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<Cap>& c
             p.drawRect(QRectF(c - QPointF(half, half), c + QPointF(half, half)));
         }
     }
-    for (const Cap& cap : caps) {
-        const QRectF r(area.left() + cap.column * pitchX + pitchX * 0.08, area.top() + cap.row * pitchY + 0.6,
+    for (const TJumperCap& cap : caps) {
+        const QRectF r(area.left() + cap.Column * pitchX + pitchX * 0.08, area.top() + cap.Row * pitchY + 0.6,
                        pitchX * 1.84, pitchY - 1.2);
         QLinearGradient plastic(r.topLeft(), r.bottomLeft());
         plastic.setColorAt(0, QColor(40, 62, 120));
@@ -376,20 +371,8 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<Cap>& c
 
 void DrawJumpers(QPainter& p)
 {
-    Header(p, QRectF(108, 164, 37, 53), 3, 5, {{0, 0}, {2, 0}, {4, 0}});
-    Header(p, QRectF(108, 234, 37, 54), 3, 5, {{1, 1}, {3, 1}});
-    Header(p, QRectF(466, 93, 26, 18), 2, 2, {{0, 0}});
-    Header(p, QRectF(466, 111, 26, 12), 2, 1);
-    Header(p, QRectF(466, 123, 26, 18), 2, 2, {{1, 0}});
-    Header(p, QRectF(466, 140, 26, 12), 2, 1, {{0, 0}});
-    Header(p, QRectF(160, 74, 21, 14), 2, 1);
-    Header(p, QRectF(160, 87, 21, 14), 2, 1, {{0, 0}});
-    Header(p, QRectF(161, 120, 23, 16), 2, 1);
-    Header(p, QRectF(150, 175, 21, 12), 2, 1, {{0, 0}});
-    Header(p, QRectF(150, 188, 21, 12), 2, 1);
-    Header(p, QRectF(157, 245, 25, 19), 2, 1, {{0, 0}});
-    Header(p, QRectF(298, 113, 29, 19), 3, 1, {{0, 0}});
-    Header(p, QRectF(295, 173, 29, 21), 3, 1, {{0, 1}});
+    for (const TJumperBlock& block : JumperBlocks())
+        Header(p, block.Area, block.Columns, block.Rows, block.Caps);
 
     // Their silkscreen: designators and the meaning of each position.
     for (const TPrintedMarking& marking : PlaceMarkings())
@@ -570,6 +553,29 @@ QRectF TPrintedMarking::Bounds() const
 {
     const QRectF bounds = QFontMetricsF(SilkscreenFont(Size)).boundingRect(Text);
     return QRectF(At + bounds.topLeft() / Supersample, bounds.size() / Supersample);
+}
+
+const QList<TJumperBlock>& JumperBlocks()
+{
+    // clang-format off
+    static const QList<TJumperBlock> blocks = {
+        {{"JP1"}, QRectF(108, 164, 37, 53), 3, 5, {{0, 0}, {2, 0}, {4, 0}}},
+        {{"JP2"}, QRectF(108, 234, 37, 54), 3, 5, {{1, 1}, {3, 1}}},
+        {{"AUTO A", "RTS A"}, QRectF(466, 93, 26, 18), 2, 2, {{0, 0}}},
+        {{"ECHO A"}, QRectF(466, 111, 26, 12), 2, 1, {}},
+        {{"AUTO B", "RTS B"}, QRectF(466, 123, 26, 18), 2, 2, {{1, 0}}},
+        {{"ECHO B"}, QRectF(466, 140, 26, 12), 2, 1, {{0, 0}}},
+        {{"BIAS1"}, QRectF(160, 74, 21, 14), 2, 1, {}},
+        {{"TERM A"}, QRectF(160, 87, 21, 14), 2, 1, {{0, 0}}},
+        {{"BIAS3"}, QRectF(161, 120, 23, 16), 2, 1, {}},
+        {{"BIAS2"}, QRectF(150, 175, 21, 12), 2, 1, {{0, 0}}},
+        {{"TERM B"}, QRectF(150, 188, 21, 12), 2, 1, {}},
+        {{"BIAS4"}, QRectF(157, 245, 25, 19), 2, 1, {{0, 0}}},
+        {{"CLK A"}, QRectF(298, 113, 29, 19), 3, 1, {{0, 0}}},
+        {{"CLK B"}, QRectF(295, 173, 29, 21), 3, 1, {{0, 1}}},
+    };
+    // clang-format on
+    return blocks;
 }
 
 const QList<TPrintedMarking>& PlaceMarkings()

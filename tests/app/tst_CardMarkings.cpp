@@ -1,6 +1,7 @@
 // The card's markings: the names the definition gives the places of the
-// circles and jumpers are the ones the photograph prints beside them, and
-// the photograph built into the program is the one its renderer draws now.
+// circles and jumpers are the ones the photograph prints beside them, the
+// circles ring the blocks the photograph draws there, and the photograph
+// built into the program is the one its renderer draws now.
 
 #include "CardPhotographRenderer.h"
 #include "JpegEncoder.h"
@@ -18,6 +19,8 @@ namespace {
 
 // How far from its circle the silkscreen prints a place's name, at most.
 constexpr qreal NameReach = 30;
+// How far inside its circle the block it rings may stand, at most, on each side.
+constexpr qreal RingGap = 2;
 
 QImage Decoded(const QByteArray& Jpeg)
 {
@@ -76,6 +79,34 @@ private slots:
         named.sort();
         printed.sort();
         QCOMPARE(named, printed);
+    }
+
+    // Every circle rings the block the photograph draws for the places it
+    // names, to a pixel or two on each side, and every block has its circle.
+    void circlesRingTheirBlocks()
+    {
+        TMainForm form;
+        QList<TJumperBlock> unringed = JumperBlocks();
+        for (const TBoardHighlight* circle : form.BoardImage1->findChildren<TBoardHighlight*>()) {
+            const QStringList names = circle->Marking().split('/');
+            const auto block = std::find_if(unringed.begin(), unringed.end(),
+                                            [&](const TJumperBlock& drawn) { return drawn.Names == names; });
+            QVERIFY2(block != unringed.end(), qPrintable(circle->objectName()));
+            const QRectF ring(circle->geometry());
+            const QMarginsF gaps(block->Area.left() - ring.left(), block->Area.top() - ring.top(),
+                                 ring.right() - block->Area.right(), ring.bottom() - block->Area.bottom());
+            const auto gapOfRing = [](qreal gap) { return gap >= 0 && gap <= RingGap; };
+            QVERIFY2(gapOfRing(gaps.left()) && gapOfRing(gaps.top()) && gapOfRing(gaps.right())
+                         && gapOfRing(gaps.bottom()),
+                     qPrintable(QString("%1: %2, %3, %4, %5 pixels inside")
+                                    .arg(circle->objectName())
+                                    .arg(gaps.left())
+                                    .arg(gaps.top())
+                                    .arg(gaps.right())
+                                    .arg(gaps.bottom())));
+            unringed.erase(block);
+        }
+        QVERIFY2(unringed.isEmpty(), qPrintable(unringed.value(0).Names.join('/')));
     }
 
     // A jumper stands for one place in each port's block: its markings are

@@ -1,12 +1,13 @@
 // The jumper plan of the real main window: what it says for the groups as
 // the definition gives them and after the user's choices, that making it
 // touches nothing on the screen, and that paper, PDF and picture show the
-// caps where the plan says.
+// caps where the plan says and name the section that sets a faded jumper.
 
 #include "Commands.h"
 #include "JumperNames.h"
 #include "MainFormFixture.h"
 #include "Pictures.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TComboBox.h"
 #include "TJumperPlan.h"
@@ -18,6 +19,7 @@
 #include "TTwoJumper.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +91,82 @@ QString CapSaid(const TCustomJumper* Jumper, const QString& Step)
         return "cap";
     const auto [left, right] = SideNames(Jumper);
     return Step.contains(left + " side") ? "left" : Step.contains(right + " side") ? "right" : "?";
+}
+
+// The number of the plan's section that holds `Jumper`; 0 for none.
+int SectionHolding(const TJumperPlan& Plan, const TCustomJumper* Jumper)
+{
+    for (const TPlanGroup& group : Plan.Groups()) {
+        if (Jumper && group.Jumpers.contains(Jumper))
+            return group.Number;
+    }
+    return 0;
+}
+
+// A white disc with `Number`, as the plan draws its discs, filling a square
+// `Size` picture pixels wide at `Scale` picture pixels per layout pixel.
+QImage Disc(int Number, int Size, qreal Scale, QRgb Around)
+{
+    QImage disc(Size, Size, QImage::Format_RGB32);
+    disc.fill(Around);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(Scale, Scale);
+    const qreal width = Size / Scale;
+    const QRectF ring(0.5, 0.5, width - 1, width - 1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(ring);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(ring, Qt::AlignCenter, QString::number(Number));
+    return disc;
+}
+
+// How unlike two pictures of one size are: the sum of their grey levels' differences.
+qint64 Unlikeness(const QImage& One, const QImage& Other)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < One.height(); ++y) {
+        for (int x = 0; x < One.width(); ++x)
+            sum += std::abs(qGray(One.pixel(x, y)) - qGray(Other.pixel(x, y)));
+    }
+    return sum;
+}
+
+// The number on the disc right of the jumper drawn at `Place` (layout
+// pixels) in a picture of `Scale` pixels per layout pixel: of 1 to `Count`,
+// the one whose disc looks most like it; 0 when there is no disc.
+int NumberBeside(const QImage& Picture, const QRectF& Place, qreal Scale, int Count)
+{
+    // The disc stands beside the jumper, no higher than it.
+    const QRect strip = QRectF(Place.topRight() * Scale, QSizeF(Place.height() + 2, Place.height()) * Scale)
+                            .toAlignedRect()
+                            .adjusted(1, 0, 0, 0);
+    QRect ink;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            if (qGray(Picture.pixel(x, y)) < 96)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    if (ink.isEmpty())
+        return 0;
+    const int size = std::max(ink.width(), ink.height());
+    const QImage seen = Picture.copy(QRect(ink.topLeft(), QSize(size, size)));
+    const QRgb around = Picture.pixel(strip.topLeft());
+    int best = 0;
+    qint64 bestUnlikeness = std::numeric_limits<qint64>::max();
+    for (int number = 1; number <= Count; ++number) {
+        const qint64 unlikeness = Unlikeness(seen, Disc(number, size, Scale, around));
+        if (unlikeness < bestUnlikeness) {
+            best = number;
+            bestUnlikeness = unlikeness;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -288,6 +366,65 @@ private slots:
                                         .arg(it.key(), QStringList(it.value().values()).join(", "))));
             }
         }
+    }
+
+    // A jumper that another section sets is faded, and the disc beside it
+    // names that section, read back from the plan's picture.
+    void fadedJumpersNameTheSectionThatSetsThem()
+    {
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        const TPlanDocument document(*plan);
+        constexpr qreal Scale = 4;
+        const QImage picture = document.Picture(Scale);
+        int faded = 0;
+        for (const TPlanGroup& group : plan->Groups()) {
+            for (const TCustomJumper* jumper : group.Jumpers) {
+                const int setter = SectionHolding(*plan, jumper->Twin());
+                if (setter == 0 || setter == group.Number)
+                    continue;
+                ++faded;
+                const QRectF place = document.PlaceOf(jumper, std::numeric_limits<qreal>::max()).Rect;
+                const int seen = NumberBeside(picture, place, Scale, int(plan->Groups().size()));
+                QVERIFY2(seen == setter, qPrintable(QString("%1 in section %2: the disc says %3, set in %4")
+                                                        .arg(jumper->objectName())
+                                                        .arg(group.Number)
+                                                        .arg(seen)
+                                                        .arg(setter)));
+            }
+        }
+        QVERIFY(faded > 0);
+    }
+
+    // The plan names a group's places in the card's order, whichever circle
+    // the pointer came to first: the text, the picture and the PDF alike.
+    void placesInTheCardsOrder()
+    {
+        TBoardHighlight* clockA = app.form->ClockA;
+        TBoardHighlight* clockB = app.form->ClockB;
+        app.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.form.get()));
+        // The pointer comes from beside the circle, onto it.
+        QTest::mouseMove(clockB, clockB->rect().center() - QPoint(clockB->width(), 0));
+        QTest::mouseMove(clockB, clockB->rect().center());
+        QTRY_VERIFY(clockB->Entered());
+        QTest::mouseClick(clockB, Qt::LeftButton, {}, clockB->rect().center());
+        QTRY_VERIFY(clockB->Active() && clockA->Active());
+        // The group came to the front with port B's circle first.
+        const QObjectList stacked = app.form->BoardImage1->children();
+        QVERIFY(stacked.indexOf(clockB) < stacked.indexOf(clockA));
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        const TPlanGroup* clock = GroupTitled(*plan, "CLKX1/CLKX4");
+        QVERIFY(clock);
+        QCOMPARE(clock->Blocks, QStringList({"CLK A", "CLK B"}));
+        QVERIFY2(plan->Text().contains("  CLK A, CLK B  "), qPrintable(plan->Text()));
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plan.pdf");
+        QString error;
+        QVERIFY2(WritePlanFile(*plan, pdf, TPlanFormat::Pdf, &error), qPrintable(error));
+        const QString text = RunCommand("pdftotext", {pdf, "-"}).out.simplified();
+        const QString line = QString("On the card: CLK A, CLK B (ringed %1 on the photograph)").arg(clock->Number);
+        QVERIFY2(text.contains(line), qPrintable(text));
     }
 
     // The picture and the PDF draw the caps where the plan says: the AUTO

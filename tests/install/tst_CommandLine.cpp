@@ -1,8 +1,10 @@
 // The program's command line: --help and --version answer and end the
-// program, without a display; --plan writes the jumper plan, also without a
-// display, or refuses with the reason and leaves what was there as it was,
-// and nothing of its own behind, also when memory is short or a signal ends
-// it; anything else is refused with status 2.
+// The program's command line: --help and --version answer and end the
+// program, without a display, in the first of the user's languages it
+// knows; --plan writes the jumper plan, also without a display, or refuses
+// with the reason and leaves what was there as it was, and nothing of its
+// own behind, also when memory is short or a signal ends it; anything else
+// is refused with status 2.
 
 #include "Commands.h"
 #include "FullDisk.h"
@@ -200,6 +202,39 @@ private slots:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.section('\n', 0, 0), error);
         QVERIFY2(run.err.section('\n', 1).startsWith("Usage: Settings [options]\n"), qPrintable(run.err));
+    }
+
+    // The program speaks the first of the user's languages that it knows,
+    // English among them: English first wins over a known language after it.
+    void helpSpeaksTheFirstLanguageKnown_data()
+    {
+        QTest::addColumn<QString>("languages"); // LANGUAGE
+        QTest::addColumn<QString>("locale");    // LANG
+        QTest::addColumn<QString>("usage");
+        const QString english = "Usage: Settings [options]";
+        const QString german = "Aufruf: Settings [Optionen]";
+        // clang-format off
+        QTest::newRow("English first, then German") << "en_GB:de"       << "de_DE.UTF-8" << english;
+        QTest::newRow("English by its code alone")  << "en:fr"          << "fr_FR.UTF-8" << english;
+        QTest::newRow("unknown, English, German")   << "sv_SE:en_US:de" << "de_DE.UTF-8" << english;
+        QTest::newRow("German first, then English") << "de:en"          << "en_US.UTF-8" << german;
+        QTest::newRow("unknown, then German")       << "sv_SE:de_AT"    << "en_US.UTF-8" << german;
+        // clang-format on
+    }
+
+    void helpSpeaksTheFirstLanguageKnown()
+    {
+        QFETCH(QString, languages);
+        QFETCH(QString, locale);
+        QFETCH(QString, usage);
+        QProcessEnvironment environment = WithoutDisplay();
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+        environment.insert("LANGUAGE", languages);
+        environment.insert("LANG", locale);
+        const Command run = RunProgram({"--help"}, environment);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out.section('\n', 0, 0), usage);
     }
 
     // --plan writes the plan in the format its file name asks for, whole,

@@ -39,11 +39,13 @@ QList<QList<Run>> Paragraphs(const QTextDocument& document)
     return paragraphs;
 }
 
+// The document's characters as read, a paragraph's end as "\n": the plain
+// text of the document would show a no-break space as a space.
 QString PlainText(const QString& rtf)
 {
     QTextDocument document;
     ReadRtf(rtf, &document);
-    return document.toPlainText();
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 const QString Header =
@@ -163,6 +165,7 @@ private slots:
         QTest::newRow("negative unicode") << R"({\rtf1\u-3913?})" << "\uF0B7";
         QTest::newRow("fallback ends with its group") << R"({\rtf1\uc3{\u8212}ab})" << "\u2014ab";
         QTest::newRow("code page 1252") << R"({\rtf1 caf\'e9 \'97 \'80})" << "caf\u00e9 \u2014 \u20ac";
+        QTest::newRow("code page 1252 where it meets Latin-1") << R"({\rtf1 \'9f\'a0x})" << "\u0178\u00a0x";
 
         // Malformed input: read what makes sense, never crash, never hang.
         QTest::newRow("surplus closing braces") << R"({\rtf1 a}}}b)" << "ab";
