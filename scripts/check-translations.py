@@ -3,7 +3,9 @@
 from the sources by lupdate into a scratch copy, has a finished translation
 for every source text, no entry whose source text is gone, and the same
 placeholders (%1, %2, ...) as each source text; and the desktop entry and the
-AppStream metainfo name and summarise the program in that language too.
+AppStream metainfo name and summarise the program in that language too, and
+the desktop entry gives the words a user of that language searches its menu
+for; and the manual page has a translation into it.
 
 Usage: check-translations.py LUPDATE PROJECT_DIR
 Exits 1, naming each fault, when a language is not complete."""
@@ -53,9 +55,11 @@ def packaging_faults(project, language):
     desktop = (project / "packaging" / "app.desktop.in").read_text(encoding="utf-8")
     metainfo = ElementTree.parse(project / "packaging" / "app.metainfo.xml.in").getroot()
     faults = []
-    for key in ("Name", "GenericName", "Comment"):
+    for key in ("Name", "GenericName", "Comment", "Keywords"):
         if not re.search(rf"^{key}\[{language}\]=\S", desktop, re.MULTILINE):
             faults.append(f"{language}: the desktop entry has no {key}[{language}]")
+    if not (project / "packaging" / "man" / "po" / f"{language}.po").is_file():
+        faults.append(f"{language}: the manual page has no translation packaging/man/po/{language}.po")
     lang = "{http://www.w3.org/XML/1998/namespace}lang"
     for tag in ("name", "summary"):
         if not any(element.get(lang) == language and element.text for element in metainfo.findall(tag)):

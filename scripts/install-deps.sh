@@ -11,7 +11,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libjpeg62-turbo-dev libxcb1-dev libxcb-xinput-dev libx11-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream poppler-utils mount
+  desktop-file-utils appstream poppler-utils mount po4a groff-base man-db
   "$@"
 )
 # The real desktops of the e2e tests and the benchmarks (window managers, X
