@@ -97,6 +97,11 @@ private slots:
         QVERIFY2(files.contains(entryPath), qPrintable(files.join('\n')));
         for (const char* size : {"48x48", "128x128", "256x256"})
             QVERIFY(files.contains(QString("/usr/share/icons/hicolor/%1/apps/" SETUP_APP_ID ".png").arg(size)));
+        // The manual page in English and in each language the program speaks.
+        for (const QString language : {"", "de/", "fr/"}) {
+            const QString page = QString("/usr/share/man/%1man1/%2.1.gz").arg(language, name);
+            QVERIFY2(files.contains(page), qPrintable(page));
+        }
 
         Installation installation{name};
         const Command install = RunCommand("dpkg", {"--install", package}, Packaging);

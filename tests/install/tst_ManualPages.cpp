@@ -64,7 +64,8 @@ private slots:
                             << QStringList{"BEZEICHNUNG", "ÜBERSICHT",          "BESCHREIBUNG",
                                            "OPTIONEN",    "UMGEBUNGSVARIABLEN", "EXIT-STATUS"};
         QTest::newRow("fr") << QString(TRANSLATED_MANUAL_PAGES "/fr/" MANUAL_PAGE_NAME)
-                            << QStringList{"NOM", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONNEMENT", "CODE DE RETOUR"};
+                            << QStringList{"NOM",     "SYNOPSIS",      "DESCRIPTION",
+                                           "OPTIONS", "ENVIRONNEMENT", "CODE DE RETOUR"};
     }
 
     void rendersInItsLanguageWithEveryOption()
