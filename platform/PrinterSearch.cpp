@@ -46,8 +46,8 @@ void PrinterSearch::Start()
 {
     if (search_)
         return;
-    search_ = std::make_shared<Search>(this);
-    std::thread([search = search_] {
+    auto search = std::make_shared<Search>(this);
+    std::thread([search] {
         const PrintServiceAnswer answer =
             AskForPrinters(std::chrono::steady_clock::now() + AnswerTime, search->abandoned);
         const std::lock_guard lock(search->mutex);
@@ -56,6 +56,7 @@ void PrinterSearch::Start()
                 search->owner, [owner = search->owner, search, answer] { owner->Finish(search.get(), answer); },
                 Qt::QueuedConnection);
     }).detach();
+    search_ = std::move(search);
     // A search cancelled before keeps the dialog from showing until it is reset.
     looking_->reset();
     looking_->setValue(0);
