@@ -11,17 +11,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// libcups takes no time at all for "wait for ever".
+// To libcups, no time at all is "wait for ever".
 int MillisecondsLeft(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return int(std::clamp<long long>(left, 1, INT_MAX));
-}
-
-QString ServerName(const char* host, int port)
-{
-    const QString name = QString::fromLocal8Bit(host);
-    return name.startsWith('/') ? name : QString("%1:%2").arg(name).arg(port);
 }
 
 struct Waiting {
@@ -47,12 +41,18 @@ const char* NoPassword(const char*, http_t*, const char*, const char*, void*)
 
 } // namespace
 
+QString PrintServiceServer()
+{
+    const QString host = QString::fromLocal8Bit(cupsServer());
+    return host.startsWith('/') ? host : QString("%1:%2").arg(host).arg(ippPort());
+}
+
 PrintServiceAnswer AskForPrinters(Clock::time_point deadline, const std::atomic<bool>& abandoned)
 {
     cupsSetPasswordCB2(NoPassword, nullptr);
     const char* host = cupsServer();
     const int port = ippPort();
-    PrintServiceAnswer answer{PrintServiceState::NotRunning, ServerName(host, port)};
+    PrintServiceAnswer answer{PrintServiceState::NotRunning, PrintServiceServer()};
     // Made without connecting, so that a connection that fails still says why.
     const std::unique_ptr<http_t, decltype(&httpClose)> http(
         httpConnect2(host, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr), httpClose);

@@ -20,9 +20,12 @@ struct PrintServiceAnswer {
     QString server; // where the service was asked: its socket, or its host and port
 };
 
-// Asks the print service the system names (CUPS_SERVER, client.conf, the
-// local socket) for its printers; gives up waiting for it at `deadline`, or
-// soon after `abandoned` is set. It blocks (a host's name is looked up without
-// a limit): call it off the window's thread. libcups keeps its settings per
-// thread, so a new thread reads them as they are now.
+// Where the system has the print service (CUPS_SERVER, client.conf, the local
+// socket): its socket, or its host and port. libcups keeps these settings per
+// thread, read once: a new thread reads them as they are now.
+QString PrintServiceServer();
+
+// Asks the print service at PrintServiceServer() for its printers; gives up
+// waiting for it at `deadline`, or soon after `abandoned` is set. It blocks (a
+// host's name is looked up without a limit): call it off the window's thread.
 PrintServiceAnswer AskForPrinters(std::chrono::steady_clock::time_point deadline, const std::atomic<bool>& abandoned);

@@ -28,7 +28,6 @@ PrinterSearch::PrinterSearch(QWidget* window, const QString& title)
     , looking_(new QProgressDialog(window))
 {
     looking_->setWindowTitle(title);
-    looking_->setLabelText(tr("Looking for printers..."));
     looking_->setRange(0, 0);
     looking_->setWindowModality(Qt::WindowModal);
     looking_->setMinimumDuration(LookingAfterMs);
@@ -48,25 +47,35 @@ void PrinterSearch::Start()
         return;
     auto search = std::make_shared<Search>(this);
     std::thread([search] {
+        // Runs `step` on the window's thread while this is still the search it wants.
+        const auto tell = [&search](auto step) {
+            const std::lock_guard lock(search->mutex);
+            if (search->owner)
+                QMetaObject::invokeMethod(
+                    search->owner,
+                    [owner = search->owner, search, step] {
+                        if (owner->search_ == search)
+                            step(*owner);
+                    },
+                    Qt::QueuedConnection);
+        };
+        const QString server = PrintServiceServer();
+        tell([server](PrinterSearch& owner) {
+            owner.looking_->setLabelText(tr("Looking for printers at %1...").arg(server));
+        });
         const PrintServiceAnswer answer =
             AskForPrinters(std::chrono::steady_clock::now() + AnswerTime, search->abandoned);
-        const std::lock_guard lock(search->mutex);
-        if (search->owner)
-            QMetaObject::invokeMethod(
-                search->owner, [owner = search->owner, search, answer] { owner->Finish(search.get(), answer); },
-                Qt::QueuedConnection);
+        tell([answer](PrinterSearch& owner) { owner.Finish(answer); });
     }).detach();
     search_ = std::move(search);
     // A search cancelled before keeps the dialog from showing until it is reset.
     looking_->reset();
+    looking_->setLabelText(tr("Looking for printers..."));
     looking_->setValue(0);
 }
 
-void PrinterSearch::Finish(const Search* finished, const PrintServiceAnswer& answer)
+void PrinterSearch::Finish(const PrintServiceAnswer& answer)
 {
-    // An answer sent just before its search was cancelled comes all the same.
-    if (finished != search_.get())
-        return;
     search_.reset();
     looking_->reset();
     emit Answered(answer);

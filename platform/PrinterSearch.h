@@ -25,8 +25,8 @@ public:
 
     // Starts a search, unless one is under way. An answer within half a
     // second shows nothing; after that a dialog modal for the window shows
-    // the search until the answer comes, and its Cancel, Escape or close box
-    // ends it at once, with no answer.
+    // where the search looks until the answer comes, and its Cancel, Escape or
+    // close box ends it at once, with no answer.
     void Start();
 
 signals:
@@ -34,7 +34,7 @@ signals:
 
 private:
     struct Search;
-    void Finish(const Search* finished, const PrintServiceAnswer& answer);
+    void Finish(const PrintServiceAnswer& answer);
     void Abandon();
 
     QProgressDialog* looking_;

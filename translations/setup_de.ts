@@ -225,6 +225,10 @@
         <source>Looking for printers...</source>
         <translation>Drucker werden gesucht...</translation>
     </message>
+    <message>
+        <source>Looking for printers at %1...</source>
+        <translation>Drucker werden unter %1 gesucht...</translation>
+    </message>
 </context>
 <context>
     <name>TBoardHighlight</name>

@@ -225,6 +225,10 @@
         <source>Looking for printers...</source>
         <translation>Recherche des imprimantes...</translation>
     </message>
+    <message>
+        <source>Looking for printers at %1...</source>
+        <translation>Recherche des imprimantes à l’adresse %1...</translation>
+    </message>
 </context>
 <context>
     <name>TBoardHighlight</name>

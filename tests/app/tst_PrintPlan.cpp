@@ -1,12 +1,13 @@
 // Printing the plan never holds the window: Ctrl+P asks the print service for
 // its printers off the window's thread. Against a print server that takes the
 // connection and never answers, a dialog modal for the main window shows the
-// search, while the window repaints; Escape, its Cancel button or its close
-// box end the search at once and the File menu opens; waited out, the
-// question names the server. Nothing listening where the print service should
-// be, and a real print service without printers, each say so without any
-// dialog first, and every question still saves the plan as a PDF. The main
-// window going while a search hangs leaves the search to end on its own.
+// search and where it looks, while the window repaints; Escape, its Cancel
+// button or its close box end the search at once and the File menu opens;
+// waited out, the question names the server. Nothing listening where the
+// print service should be, and a real print service without printers, each
+// say so without any dialog first, and every question still saves the plan
+// as a PDF. The main window going while a search hangs leaves the search to
+// end on its own.
 
 #include "MainFormFixture.h"
 #include "Paints.h"
@@ -277,6 +278,7 @@ private slots:
         PressPrint();
         QTRY_VERIFY(Looking());
         QCOMPARE(Looking()->parentWidget(), app.form.get());
+        QVERIFY2(Looking()->labelText().contains(silent.Address()), qPrintable(Looking()->labelText()));
         QTRY_VERIFY(silent.Taken() > 0);
         // The window goes on painting while the search waits.
         PaintCounter paints(app.form->BoardImage1);
