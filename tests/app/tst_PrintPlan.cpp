@@ -1,13 +1,13 @@
 // Printing the plan never holds the window: Ctrl+P asks the print service for
 // its printers off the window's thread. Against a print server that takes the
-// connection and never answers, a dialog modal for the main window shows the
-// search and where it looks, while the window repaints; Escape, its Cancel
-// button or its close box end the search at once and the File menu opens;
-// waited out, the question names the server. Nothing listening where the
-// print service should be, and a real print service without printers, each
-// say so without any dialog first, and every question still saves the plan
-// as a PDF. The main window going while a search hangs leaves the search to
-// end on its own.
+// connection and never answers, or never takes it, a dialog modal for the
+// main window shows the search and where it looks, while the window repaints;
+// Escape, its Cancel button or its close box end the search at once and the
+// File menu opens; waited out, the question names the server. Nothing
+// listening where the print service should be, and a real print service
+// without printers, each say so without any dialog first, and every question
+// still saves the plan as a PDF. The main window going while a search hangs
+// leaves the search to end on its own.
 
 #include "MainFormFixture.h"
 #include "Paints.h"
@@ -33,6 +33,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -43,15 +44,16 @@
 
 namespace {
 
-// A socket listening on a port of 127.0.0.1 that the system chooses.
-int Listen(sockaddr_in& address)
+// A socket listening on a port of 127.0.0.1 that the system chooses, which
+// queues `backlog` connections that it has not taken yet.
+int Listen(sockaddr_in& address, int backlog = 8)
 {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     address = {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, 8) != 0
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(fd, backlog) != 0
         || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         qFatal("no listening socket on 127.0.0.1: %s", strerror(errno));
     return fd;
@@ -106,6 +108,37 @@ private:
     int listening_;
     QSocketNotifier incoming_;
     QList<int> taken_;
+};
+
+// A print server on 127.0.0.1 whose queue of connections is full: a new
+// connection is neither taken nor refused, as on a network that drops the
+// packets.
+class FullServer
+{
+public:
+    FullServer()
+        : listening_(Listen(address_, 0))
+    {
+        for (int& waiting : waiting_) {
+            waiting = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ::connect(waiting, reinterpret_cast<const sockaddr*>(&address_), sizeof address_);
+        }
+    }
+    ~FullServer()
+    {
+        for (int waiting : waiting_)
+            close(waiting);
+        close(listening_);
+    }
+    FullServer(const FullServer&) = delete;
+    FullServer& operator=(const FullServer&) = delete;
+
+    QString Address() const { return ::Address(address_); }
+
+private:
+    sockaddr_in address_;
+    int listening_;
+    std::array<int, 3> waiting_;
 };
 
 // 127.0.0.1 at a port where nothing listens: one that was free a moment ago.
@@ -167,7 +200,7 @@ QProgressDialog* Looking()
     return dialog && dialog->isVisible() && dialog->windowModality() != Qt::NonModal ? dialog : nullptr;
 }
 
-enum class Service { NothingAtPort, NothingAtSocket, Silent, NoPrinters };
+enum class Service { NothingAtPort, NothingAtSocket, Silent, Full, NoPrinters };
 
 } // namespace
 
@@ -222,6 +255,8 @@ private slots:
             << Service::NothingAtSocket << "No print service is running at %1. Start the print service" << false;
         QTest::newRow("a server that never answers")
             << Service::Silent << "The print service at %1 does not answer. Check that the print server" << true;
+        QTest::newRow("a server whose connections never come")
+            << Service::Full << "The print service at %1 does not answer. Check that the print server" << true;
         QTest::newRow("a print service without printers")
             << Service::NoPrinters << "No printer is installed. Save the jumper plan as a PDF document instead?"
             << false;
@@ -232,12 +267,14 @@ private slots:
         QFETCH(QString, question);
         QFETCH(bool, looking);
         SilentServer silent;
+        FullServer full;
         PrintServer scheduler;
         QString server;
         switch (service) {
         case Service::NothingAtPort: server = NothingListening(); break;
         case Service::NothingAtSocket: server = folder.filePath("no-scheduler.sock"); break;
         case Service::Silent: server = silent.Address(); break;
+        case Service::Full: server = full.Address(); break;
         case Service::NoPrinters:
             if (getuid() != 0 || QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/bin"}).isEmpty())
                 QSKIP("starting a print server of our own needs root and cupsd");
