@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+class PrinterSearch;
+struct PrintServiceAnswer;
 class QAction;
 class QLabel;
 class QMenu;
@@ -122,6 +124,9 @@ private:
     void CreatePlanMenus();
     // Asks for a file and saves the plan there; `Format` is offered first.
     void SavePlanAs(TPlanFormat Format);
+    // Goes on printing once the print service has answered.
+    void PrintServiceAnswered(const PrintServiceAnswer& Answer);
+    void PreviewPlan();
     QRect RestoredFrame(const QScreen* Screen) const;
     void PlaceRestored();
     void CheckRestoredPlace();
@@ -140,6 +145,7 @@ private:
 
     // The folder the plan was last saved in, for this run.
     QString planFolder_;
+    PrinterSearch* printerSearch_ = nullptr;
     bool restoredPlaced_ = false;
     int placingAttempts_ = 0;
     QTimer restoreSettling_;

@@ -5,6 +5,7 @@
 #include "TMainForm.h"
 
 #include "ErrorReport.h"
+#include "PrinterSearch.h"
 #include "TBoardImage.h"
 #include "TJumperPlan.h"
 #include "TPlanDocument.h"
@@ -21,7 +22,6 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -46,6 +46,25 @@ QString Breakable(const QString& Name)
     return breakable;
 }
 
+// What the technician is told when the plan cannot be printed, and asked.
+QString NotPrintingQuestion(const PrintServiceAnswer& Answer)
+{
+    switch (Answer.state) {
+    case PrintServiceState::NotRunning:
+        return TMainForm::tr("No print service is running at %1. Start the print service (CUPS), or check which "
+                             "print server this computer is set to use. Save the jumper plan as a PDF document "
+                             "instead?")
+            .arg(Answer.server);
+    case PrintServiceState::NotAnswering:
+        return TMainForm::tr("The print service at %1 does not answer. Check that the print server is running and "
+                             "that this computer can reach it. Save the jumper plan as a PDF document instead?")
+            .arg(Answer.server);
+    case PrintServiceState::NoPrinters:
+    case PrintServiceState::Printers: break;
+    }
+    return TMainForm::tr("No printer is installed. Save the jumper plan as a PDF document instead?");
+}
+
 } // namespace
 
 void TMainForm::CreatePlanMenus()
@@ -65,6 +84,9 @@ void TMainForm::CreatePlanMenus()
     connect(print, &QAction::triggered, this, [this, print] { RunReported([&] { PrintPlanClick(print); }); });
     connect(save, &QAction::triggered, this, [this, save] { RunReported([&] { SavePlanAsClick(save); }); });
     connect(copy, &QAction::triggered, this, [this, copy] { RunReported([&] { CopyPlanClick(copy); }); });
+    printerSearch_ = new PrinterSearch(this, tr("Print Jumper Plan"));
+    connect(printerSearch_, &PrinterSearch::Answered, this,
+            [this](const PrintServiceAnswer& Answer) { RunReported([&] { PrintServiceAnswered(Answer); }); });
 
     QAction* about = Help1->addAction(tr("&About"));
     about->setObjectName("About1");
@@ -81,16 +103,25 @@ std::unique_ptr<TJumperPlan> TMainForm::MakePlan(const QString& DefaultNote) con
                                                                             QDateTime::currentDateTime(), DefaultNote});
 }
 
+// The printers are looked for off the window's thread: a print server that
+// never answers would otherwise hold the window for minutes.
 void TMainForm::PrintPlanClick(QObject*)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const auto answer =
-            QMessageBox::question(this, tr("Print Jumper Plan"),
-                                  tr("No printer is installed. Save the jumper plan as a PDF document instead?"));
-        if (answer == QMessageBox::Yes)
-            SavePlanAs(TPlanFormat::Pdf);
+    printerSearch_->Start();
+}
+
+void TMainForm::PrintServiceAnswered(const PrintServiceAnswer& Answer)
+{
+    if (Answer.state == PrintServiceState::Printers) {
+        PreviewPlan();
         return;
     }
+    if (QMessageBox::question(this, tr("Print Jumper Plan"), NotPrintingQuestion(Answer)) == QMessageBox::Yes)
+        SavePlanAs(TPlanFormat::Pdf);
+}
+
+void TMainForm::PreviewPlan()
+{
     const std::unique_ptr<TJumperPlan> plan = MakePlan();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(plan->Title());

@@ -9,7 +9,7 @@ packages=(
   cmake g++ make pkg-config clang-format python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libjpeg62-turbo-dev libxcb1-dev libxcb-xinput-dev libx11-dev libfontconfig-dev
+  libjpeg62-turbo-dev libxcb1-dev libxcb-xinput-dev libx11-dev libfontconfig-dev libcups2-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream poppler-utils mount po4a groff-base man-db
   "$@"

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterSearch</name>
+    <message>
+        <source>Looking for printers...</source>
+        <translation>Drucker werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Looking for printers at %1...</source>
+        <translation>Drucker werden unter %1 gesucht...</translation>
+    </message>
+</context>
+<context>
     <name>TBoardHighlight</name>
     <message>
         <source>popup pinned</source>
@@ -488,6 +499,14 @@
     <message>
         <source>Built with Qt %1 (LGPL-3.0).</source>
         <translation>Erstellt mit Qt %1 (LGPL-3.0).</translation>
+    </message>
+    <message>
+        <source>No print service is running at %1. Start the print service (CUPS), or check which print server this computer is set to use. Save the jumper plan as a PDF document instead?</source>
+        <translation>Unter %1 läuft kein Druckdienst. Starten Sie den Druckdienst (CUPS) oder prüfen Sie, welcher Druckserver auf diesem Computer eingestellt ist. Den Jumperplan stattdessen als PDF-Dokument speichern?</translation>
+    </message>
+    <message>
+        <source>The print service at %1 does not answer. Check that the print server is running and that this computer can reach it. Save the jumper plan as a PDF document instead?</source>
+        <translation>Der Druckdienst unter %1 antwortet nicht. Prüfen Sie, ob der Druckserver läuft und von diesem Computer aus erreichbar ist. Den Jumperplan stattdessen als PDF-Dokument speichern?</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>PrinterSearch</name>
+    <message>
+        <source>Looking for printers...</source>
+        <translation>Recherche des imprimantes...</translation>
+    </message>
+    <message>
+        <source>Looking for printers at %1...</source>
+        <translation>Recherche des imprimantes à l’adresse %1...</translation>
+    </message>
+</context>
+<context>
     <name>TBoardHighlight</name>
     <message>
         <source>popup pinned</source>
@@ -488,6 +499,14 @@
     <message>
         <source>Built with Qt %1 (LGPL-3.0).</source>
         <translation>Construit avec Qt %1 (LGPL-3.0).</translation>
+    </message>
+    <message>
+        <source>No print service is running at %1. Start the print service (CUPS), or check which print server this computer is set to use. Save the jumper plan as a PDF document instead?</source>
+        <translation>Aucun service d’impression n’est actif à l’adresse %1. Démarrez le service d’impression (CUPS) ou vérifiez quel serveur d’impression cet ordinateur doit utiliser. Enregistrer plutôt le plan des cavaliers en document PDF&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The print service at %1 does not answer. Check that the print server is running and that this computer can reach it. Save the jumper plan as a PDF document instead?</source>
+        <translation>Le service d’impression à l’adresse %1 ne répond pas. Vérifiez que le serveur d’impression est en marche et que cet ordinateur peut l’atteindre. Enregistrer plutôt le plan des cavaliers en document PDF&#xa0;?</translation>
     </message>
 </context>
 <context>

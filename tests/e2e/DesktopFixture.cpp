@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <csignal>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 DesktopSession::~DesktopSession()
@@ -384,11 +382,6 @@ bool DesktopSession::ExitThroughFileMenu(unsigned long window, QProcess& program
 {
     return ChooseFromFileMenu(*this, {&program, window}, "e")
            && WaitFor([&] { return program.state() == QProcess::NotRunning; });
-}
-
-void DieWithTheTest(QProcess& process)
-{
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 QString Describe(const QRect& r)

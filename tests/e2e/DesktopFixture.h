@@ -133,9 +133,6 @@ private:
     QString locale_ = "C.UTF-8";
 };
 
-// Should the test process die, `process`, started afterwards, goes with it.
-void DieWithTheTest(QProcess& process);
-
 // "x,y wxh", for failure messages.
 QString Describe(const QRect& r);
 

@@ -10,7 +10,7 @@
 #include "CardFixture.h"
 #include "DesktopFixture.h"
 #include "PlanFixture.h"
-#include "PrintServerFixture.h"
+#include "PrintServer.h"
 
 #include <QTest>
 
@@ -99,7 +99,7 @@ private slots:
         std::optional<PrintServer> server;
         if (getuid() == 0) {
             server.emplace();
-            QVERIFY2(server->Start(), qPrintable(server->Error()));
+            QVERIFY2(server->Start() && server->AddPdfQueue(), qPrintable(server->Error()));
             dialogs << PlanDialog{"preview", PrintTitle, OpenPrintPreview};
         }
         DesktopSession desktop;

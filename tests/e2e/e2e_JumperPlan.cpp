@@ -13,7 +13,7 @@
 
 #include "DesktopFixture.h"
 #include "PlanFixture.h"
-#include "PrintServerFixture.h"
+#include "PrintServer.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -214,7 +214,8 @@ private slots:
 
     void printWithoutPrinterOffersThePdf()
     {
-        // A print server that is not there: no printer, whatever the machine has.
+        // No print service where the program looks, whatever the machine has:
+        // it says so and offers the PDF instead.
         QTemporaryDir target;
         const ScopedVariable noServer("CUPS_SERVER", target.filePath("no-server.sock").toLocal8Bit());
         DesktopSession desktop;
@@ -241,7 +242,7 @@ private slots:
         if (getuid() != 0)
             QSKIP("starting a print server of our own needs root");
         PrintServer server;
-        QVERIFY2(server.Start(), qPrintable(server.Error()));
+        QVERIFY2(server.Start() && server.AddPdfQueue(), qPrintable(server.Error()));
         DesktopSession desktop;
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));
         const SetupProgram program = StartSetup(desktop, HelpWindow::Close);

@@ -10,7 +10,7 @@
 
 #include "DesktopFixture.h"
 #include "PlanFixture.h"
-#include "PrintServerFixture.h"
+#include "PrintServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,7 +152,7 @@ private slots:
         const Texts texts(language);
         QVERIFY(texts.Loaded());
         PrintServer server;
-        QVERIFY2(server.Start(), qPrintable(server.Error()));
+        QVERIFY2(server.Start() && server.AddPdfQueue(), qPrintable(server.Error()));
         DesktopSession desktop;
         desktop.SetLocale(locale);
         QVERIFY2(desktop.Start(), qPrintable(desktop.Error()));

@@ -2,6 +2,9 @@
 
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 Command RunCommand(const QString& program, const QStringList& arguments, const CommandSetting& setting)
 {
     QProcess process;
@@ -20,4 +23,9 @@ Command RunCommand(const QString& program, const QStringList& arguments, const C
     else if (process.exitStatus() == QProcess::NormalExit)
         command.status = process.exitCode();
     return command;
+}
+
+void DieWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }

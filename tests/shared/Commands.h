@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QProcess;
+
 // How a command is run: how long it may take, in which environment (the test
 // process's when none) and whether its standard error comes in its standard
 // output, in the order the two were written.
@@ -29,3 +31,6 @@ struct Command {
 };
 
 Command RunCommand(const QString& program, const QStringList& arguments, const CommandSetting& setting = {});
+
+// Should the test process die, `process`, started afterwards, goes with it.
+void DieWithTheTest(QProcess& process);

@@ -1,9 +1,8 @@
-#include "PrintServerFixture.h"
-
-#include "DesktopFixture.h"
+#include "PrintServer.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -47,7 +46,7 @@ bool PrintServer::Start()
     const QString root = folder_.path();
     for (const char* sub : {"etc/ppd", "spool/tmp", "cache", "state", "log", "out", "pdf-spool"})
         QDir().mkpath(root + "/" + sub);
-    const QString socket = root + "/cups.sock";
+    const QString socket = Socket();
     if (!Write(root + "/etc/cups-files.conf", QString("ServerRoot %1/etc\n"
                                                       "RequestRoot %1/spool\n"
                                                       "TempDir %1/spool/tmp\n"
@@ -68,17 +67,6 @@ bool PrintServer::Start()
                                                     "</Location>\n")
                                                 .arg(socket)))
         return false;
-    // cups-pdf reads its configuration from /etc/cups only; a queue of the
-    // URI cups-pdf:/NAME reads cups-pdf-NAME.conf there, a name no one else
-    // uses, which sends its output, spool and log into the test's folder.
-    pdfConfiguration_ = "/etc/cups/cups-pdf-" + queue_ + ".conf";
-    if (!Write(pdfConfiguration_, QString("Out %1/out\n"
-                                          "AnonDirName %1/out\n"
-                                          "Spool %1/pdf-spool\n"
-                                          "Log %1/log\n"
-                                          "LogType 3\n")
-                                      .arg(root)))
-        return false;
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     DieWithTheTest(cupsd_);
@@ -93,14 +81,32 @@ bool PrintServer::Start()
     serverRoot_.emplace("CUPS_SERVERROOT", (root + "/etc").toLocal8Bit());
     printer_.emplace("PRINTER", std::nullopt);
     lpDest_.emplace("LPDEST", std::nullopt);
-    const bool running = DesktopSession::WaitFor([&] {
-        return cupsd_.state() == QProcess::NotRunning
-               || RunCommand("lpstat", {"-r"}).out.contains("scheduler is running");
-    });
+    const bool running = QTest::qWaitFor(
+        [&] {
+            return cupsd_.state() == QProcess::NotRunning
+                   || RunCommand("lpstat", {"-r"}).out.contains("scheduler is running");
+        },
+        20000);
     if (!running || cupsd_.state() == QProcess::NotRunning) {
         error_ = "cupsd did not come up: " + QString::fromLocal8Bit(cupsd_.readAll()) + Logs();
         return false;
     }
+    return true;
+}
+
+bool PrintServer::AddPdfQueue()
+{
+    // cups-pdf reads its configuration from /etc/cups only; a queue of the
+    // URI cups-pdf:/NAME reads cups-pdf-NAME.conf there, a name no one else
+    // uses, which sends its output, spool and log into the test's folder.
+    pdfConfiguration_ = "/etc/cups/cups-pdf-" + queue_ + ".conf";
+    if (!Write(pdfConfiguration_, QString("Out %1/out\n"
+                                          "AnonDirName %1/out\n"
+                                          "Spool %1/pdf-spool\n"
+                                          "Log %1/log\n"
+                                          "LogType 3\n")
+                                      .arg(folder_.path())))
+        return false;
     // PostScript reaches cups-pdf through the cairo renderer: it keeps the
     // fonts' text, where Ghostscript's PostScript loses it on the way back to PDF.
     const QList<QStringList> setup = {{"-p", queue_, "-E", "-v", "cups-pdf:/" + queue_, "-P",

@@ -11,11 +11,12 @@
 #include <optional>
 
 // A print server of the test's own: cupsd in the foreground as root, on a
-// socket in a temporary folder, with one cups-pdf queue as its default that
-// writes its PDF documents into Output(). The programs the test starts reach
-// it through CUPS_SERVER, so that a print server the machine runs is never
-// touched. Everything goes when the server is destroyed: cupsd ends, the
-// queue's cups-pdf configuration is removed and the folder deleted.
+// socket in a temporary folder, with no printer until AddPdfQueue() adds one
+// cups-pdf queue as its default, which writes its PDF documents into
+// Output(). The programs the test starts reach it through CUPS_SERVER, so
+// that a print server the machine runs is never touched. Everything goes when
+// the server is destroyed: cupsd ends, the queue's cups-pdf configuration is
+// removed and the folder deleted.
 class PrintServer
 {
 public:
@@ -25,7 +26,9 @@ public:
     PrintServer& operator=(const PrintServer&) = delete;
 
     bool Start();
+    bool AddPdfQueue();
     QString Error() const { return error_; }
+    QString Socket() const { return folder_.filePath("cups.sock"); }
     QString Queue() const { return queue_; }
     QString Output() const { return folder_.filePath("out"); }
     // The jobs of the queue that are done, as lpstat lists them.
