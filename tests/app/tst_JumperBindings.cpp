@@ -65,7 +65,8 @@ QString InOtherCase(const QString& text)
 // How the plan says a group is set.
 QString PlannedSetting(const TMainForm& form, const TBoardHighlight* circle)
 {
-    for (const TPlanGroup& group : form.MakePlan()->Groups()) {
+    const std::unique_ptr<TJumperPlan> plan = form.MakePlan();
+    for (const TPlanGroup& group : plan->Groups()) {
         if (group.Title == circle->CaptionText())
             return group.Setting;
     }
