@@ -18,6 +18,10 @@ constexpr int LookingAfterMs = 500;
 // What the window's thread and the asking thread share; the asking thread
 // keeps it for as long as it runs.
 struct PrinterSearch::Search {
+    explicit Search(PrinterSearch* Owner)
+        : owner(Owner)
+    {
+    }
     PrinterSearch* owner; // under `mutex`; null once the answer is no longer wanted
     std::mutex mutex;
     std::atomic<bool> abandoned = false;
