@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Moves [start, start + length) into [low, high): first so that it does not
@@ -272,6 +274,8 @@ bool TPopupForm::event(QEvent* event)
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate: {
         const bool active = event->type() == QEvent::WindowActivate;
+        if (active)
+            NoteRaised();
         // Activated by other means meanwhile, or another window was: the
         // activation asked for is done or overtaken.
         FActivateWhenDrawn = false;
@@ -295,6 +299,8 @@ bool TPopupForm::event(QEvent* event)
     }
     case QEvent::Show:
     case QEvent::Hide:
+        if (event->type() == QEvent::Show)
+            NoteRaised();
         FDrawn = false;
         FActivateWhenDrawn = FActivateWhenDrawn && event->type() == QEvent::Show;
         emit VisibleChanged(event->type() == QEvent::Show);
@@ -302,6 +308,13 @@ bool TPopupForm::event(QEvent* event)
     default: break;
     }
     return QWidget::event(event);
+}
+
+void TPopupForm::NoteRaised()
+{
+    // Shown or activated, a popup stands over the others.
+    static quint64 raises = 0;
+    FRaisedAt = ++raises;
 }
 
 void TPopupForm::StepAside()
@@ -317,14 +330,24 @@ void TPopupForm::StepAside()
 
 void TPopupForm::ComeBack()
 {
-    if (!FSteppedAside)
-        return;
-    FSteppedAside = false;
-    // Where it was, and without taking the focus from the window the
-    // dialog hands it back to.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    show();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // The popups that stepped aside together come back together, the one
+    // last raised last, so that they stand over each other as they did.
+    QList<TPopupForm*> back;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* popup = qobject_cast<TPopupForm*>(window);
+        if (popup && popup->FSteppedAside)
+            back << popup;
+    }
+    std::sort(back.begin(), back.end(),
+              [](const TPopupForm* a, const TPopupForm* b) { return a->FRaisedAt < b->FRaisedAt; });
+    for (TPopupForm* popup : back) {
+        popup->FSteppedAside = false;
+        // Where it was, and without taking the focus from the window the
+        // dialog hands it back to.
+        popup->setAttribute(Qt::WA_ShowWithoutActivating);
+        popup->show();
+        popup->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
 }
 
 void TPopupForm::keyPressEvent(QKeyEvent* event)

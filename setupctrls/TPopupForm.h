@@ -126,6 +126,7 @@ private:
     // dialog has gone, and comes back as it was.
     void StepAside();
     void ComeBack();
+    void NoteRaised();
     QPointer<TRadioPanel> FPanel;
     bool FAutoClose = false;
     bool FPinned = false;
@@ -135,6 +136,9 @@ private:
     bool FDrawn = false;
     // Hidden while a dialog is up, to be shown again when it has gone.
     bool FSteppedAside = false;
+    // When the window was last shown or activated, among all popups: the
+    // order in which they stand over each other.
+    quint64 FRaisedAt = 0;
     int FTag = 0;
     // Client size asked for by the panel; invalid for a window without one.
     QSize FBaseClient;

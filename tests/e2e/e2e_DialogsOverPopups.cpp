@@ -141,9 +141,22 @@ private slots:
                      qPrintable(group->title + " at " + Describe(desktop.OuterGeometry(popup))));
             popups.append({popup, QRect()});
         }
-        // Where they ended up, once the window manager has moved them all.
+        // Where they ended up, once the window manager has moved them all,
+        // and how they stand over each other.
         for (auto& [popup, place] : popups)
             place = desktop.OuterGeometry(popup);
+        const auto popupStacking = [&] {
+            QList<unsigned long> order;
+            for (unsigned long window : desktop.StackingOrder()) {
+                for (const auto& [popup, place] : popups) {
+                    if (window == popup)
+                        order << window;
+                }
+            }
+            return order;
+        };
+        const QList<unsigned long> stacking = popupStacking();
+        QCOMPARE(stacking.size(), popups.size());
 
         for (qsizetype i = 0; i < dialogs.size(); ++i) {
             const PlanDialog& kind = dialogs[i];
@@ -164,6 +177,7 @@ private slots:
                          qPrintable(kind.name + ": a popup did not come back"));
                 QCOMPARE(desktop.OuterGeometry(popup), place);
             }
+            QCOMPARE(popupStacking(), stacking);
             // Coming back, they leave the focus where the dialog gave it back.
             QVERIFY(WaitUntilActive(desktop, program.mainWindow));
         }
