@@ -31,25 +31,38 @@ int Differing(const QImage& a, const QImage& b)
     return count;
 }
 
-// Pixels a dialog may show differently from one showing to the next: its
+// Pixels a dialog may show differently from one screenshot to the next: its
 // text cursor blinks, and the preview's page says the minute it was made.
-// A popup standing over the dialog covers tens of thousands.
 constexpr int Flicker = 400;
+// And from one showing to the next: besides, a slow program (a sanitizer
+// build) may draw the name field's selection in the inactive colour a
+// while after the window manager activated the dialog (about 1800 pixels).
+// The smallest popup alone covers over 23000.
+constexpr int Unlike = 5000;
 
-// What the screen shows of `window` with its frame once it has stopped
-// changing; a null picture when it did not settle.
+// What the screen shows of `window` with its frame once it has drawn itself
+// and stopped changing: the same in three screenshots in a row, for a slow
+// program (a sanitizer build) may pause between parts of its first
+// picture; a null picture when it did not settle. A compositing window
+// manager (mutter) shows black where a window has not drawn yet, and a
+// slow program's dialog may stay half drawn for several screenshots; a
+// drawn dialog has hardly any pure black.
 QImage SettledPicture(DesktopSession& desktop, unsigned long window, const QString& name)
 {
+    constexpr int Alike = 3;
     QImage last;
-    QImage settled;
-    DesktopSession::WaitFor([&] {
-        const QImage now = desktop.Screenshot(name).copy(desktop.DecorationGeometry(window));
-        if (!last.isNull() && now.size() == last.size() && Differing(now, last) <= Flicker)
-            settled = now;
-        last = now;
-        return !settled.isNull();
-    });
-    return settled;
+    int alike = 0;
+    DesktopSession::WaitFor(
+        [&] {
+            const QImage now = desktop.Screenshot(name).copy(desktop.DecorationGeometry(window));
+            const bool drawn = Share(now, now.rect(), qRgb(0, 0, 0)) < 0.05;
+            const bool same = !last.isNull() && now.size() == last.size() && Differing(now, last) <= Flicker;
+            alike = drawn && same ? alike + 1 : 0;
+            last = now;
+            return alike == Alike - 1;
+        },
+        60000);
+    return alike == Alike - 1 ? last : QImage();
 }
 
 struct PlanDialog {
@@ -95,6 +108,13 @@ private slots:
     void dialogsShowWholeOverPinnedPopups()
     {
         QFETCH(QString, windowManager);
+#if defined(__SANITIZE_ADDRESS__)
+        // Under mutter the sanitizer build's file dialog at times stays half
+        // drawn (black where it has not drawn) for over a minute, popups or
+        // none: there is no picture of its own to compare with.
+        if (windowManager == "mutter")
+            QSKIP("mutter shows the sanitizer build's dialogs half drawn for a long while");
+#endif
         QList<PlanDialog> dialogs = {{"save", SaveTitle, OpenSaveDialog}};
         std::optional<PrintServer> server;
         if (getuid() == 0) {
@@ -165,11 +185,11 @@ private slots:
             const QImage shown = SettledPicture(desktop, dialog, shot + kind.name + "-over-popups");
             QCOMPARE(shown.size(), alone[i].size());
             const int differing = Differing(shown, alone[i]);
-            QVERIFY2(differing <= Flicker, qPrintable(QString("%1 pixels of the %2 dialog differ from its picture "
-                                                              "without popups (artifacts/%3)")
-                                                          .arg(differing)
-                                                          .arg(kind.name)
-                                                          .arg(shot + kind.name + "-over-popups.png")));
+            QVERIFY2(differing <= Unlike, qPrintable(QString("%1 pixels of the %2 dialog differ from its picture "
+                                                             "without popups (artifacts/%3)")
+                                                         .arg(differing)
+                                                         .arg(kind.name)
+                                                         .arg(shot + kind.name + "-over-popups.png")));
 
             QVERIFY(PutAway(desktop, program, dialog));
             for (const auto& [popup, place] : popups) {
