@@ -2,7 +2,7 @@
 
 #include "CardDefinition.h"
 #include "ErrorReport.h"
-#include "MenuCaption.h"
+#include "MainMenuCaptions.h"
 #include "THelpForm.h"
 #include "TSetupSupporter.h"
 #include "TTechForm.h"

@@ -10,13 +10,21 @@ import re
 import sys
 from pathlib import Path
 
-# The folders a folder's files may include from (its own besides).
+# The rooms of platform/, by what they hold.
+PLATFORM = {"platform/toolkit", "platform/formats", "platform/system", "platform/x11"}
+
+# The folders a folder's files may include from (its own besides). Only
+# x11/ speaks to the window system: the rest of platform/ and the program
+# reach it through its headers, so a port to another one touches x11/ alone.
 MAY_INCLUDE = {
-    "platform": set(),
+    "platform/x11": set(),
+    "platform/system": set(),
+    "platform/toolkit": {"platform/x11"},
+    "platform/formats": {"platform/toolkit"},
     "driver": set(),
-    "setupctrls": {"platform", "driver"},
-    "plan": {"setupctrls", "platform"},
-    "app": {"setupctrls", "plan", "platform"},
+    "setupctrls": PLATFORM | {"driver"},
+    "plan": PLATFORM | {"setupctrls"},
+    "app": PLATFORM | {"setupctrls", "plan"},
 }
 
 # The files of setupctrls/ (by name, header and source together) that may
@@ -28,24 +36,33 @@ MUTUAL = [
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"|^\s*Q_MOC_INCLUDE\s*\(\s*"([^"]+)"\s*\)')
+# Headers of the window system, which only platform/x11/ may include.
+WINDOW_SYSTEM = re.compile(r"^\s*#\s*include\s*<((?:xcb|X11)/[^>]+)>")
 SOURCES = (".h", ".cpp")
 
 
 def read_includes(root):
-    """Every (file, line number, included name) of the program's folders, and
-    the folder each of their file names lives in."""
+    """Every (file, line number, included name) of the program's folders, the
+    folder each of their file names lives in, and every (file, line number,
+    header) that includes the window system's headers outside x11/."""
     where = {}
     includes = []
+    window_system = []
     for folder in MAY_INCLUDE:
         for path in sorted((root / folder).glob("*")):
             if path.suffix not in SOURCES:
                 continue
+            if path.name in where:
+                sys.exit(f"{path.relative_to(root)}: a second file named {path.name} (includes name files alone)")
             where[path.name] = folder
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 match = INCLUDE.match(line)
                 if match:
                     includes.append((path, number, Path(match.group(1) or match.group(2)).name))
-    return where, includes
+                system = WINDOW_SYSTEM.match(line)
+                if system and folder != "platform/x11":
+                    window_system.append((path, number, system.group(1)))
+    return where, includes, window_system
 
 
 def components(edges):
@@ -84,12 +101,15 @@ def main(argv):
     show = "--components" in argv
     args = [a for a in argv if a != "--components"]
     root = Path(args[0]) if args else Path(__file__).resolve().parent.parent
-    where, includes = read_includes(root)
-    errors = []
+    where, includes, window_system = read_includes(root)
+    errors = [
+        f"{path.relative_to(root)}:{number}: #include <{header}>: only platform/x11/ speaks to the window system"
+        for path, number, header in window_system
+    ]
     edges = {}
     lines = {}
     for path, number, name in includes:
-        folder = path.parent.name
+        folder = path.parent.relative_to(root).as_posix()
         target = where.get(name)
         if target is None:
             continue  # a generated or outside header

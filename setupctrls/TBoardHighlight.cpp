@@ -136,7 +136,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
         // A panel belongs to one group: a circle of another group that uses
         // it already keeps it.
         for (QObject* child : parentWidget()->children()) {
-            if (child == this || !IsClass(child, "TBoardHighlight"))
+            if (child == this || !IsClass<TBoardHighlight>(child))
                 continue;
             const auto* other = static_cast<TBoardHighlight*>(child);
             if (other->FRadioPanel == Value && !SameGroup(other))
@@ -257,7 +257,7 @@ void TBoardHighlight::paintEvent(QPaintEvent*)
 TBoardImage* TBoardHighlight::Board() const
 {
     QWidget* parent = parentWidget();
-    return IsClass(parent, "TBoardImage") ? static_cast<TBoardImage*>(parent) : nullptr;
+    return IsClass<TBoardImage>(parent) ? static_cast<TBoardImage*>(parent) : nullptr;
 }
 
 bool TBoardHighlight::SameGroup(const TBoardHighlight* Other) const
@@ -271,7 +271,7 @@ QList<TBoardHighlight*> TBoardHighlight::Group() const
     if (!Board())
         return members;
     for (QObject* child : parentWidget()->children()) {
-        if (IsClass(child, "TBoardHighlight") && SameGroup(static_cast<TBoardHighlight*>(child)))
+        if (IsClass<TBoardHighlight>(child) && SameGroup(static_cast<TBoardHighlight*>(child)))
             members << static_cast<TBoardHighlight*>(child);
     }
     return members;
@@ -394,7 +394,7 @@ void TBoardHighlight::SetActiveLook(bool Value, bool Relay)
     qsizetype n = parent->children().size();
     while (i < n && i < parent->children().size()) {
         QObject* child = parent->children().at(i);
-        if (child != this && IsClass(child, "TBoardHighlight") && SameGroup(static_cast<TBoardHighlight*>(child))) {
+        if (child != this && IsClass<TBoardHighlight>(child) && SameGroup(static_cast<TBoardHighlight*>(child))) {
             static_cast<TBoardHighlight*>(child)->SetActiveLook(Value, false);
             --n;
         } else {

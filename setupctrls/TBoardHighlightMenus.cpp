@@ -6,6 +6,7 @@
 
 #include "ClassName.h"
 #include "ComponentNames.h"
+#include "MainMenuCaptions.h"
 #include "MenuCaption.h"
 #include "TBoardImage.h"
 #include "TPopupForm.h"
@@ -123,7 +124,7 @@ void TBoardHighlight::CheckMenuEntry(bool Value)
 
 void TBoardHighlight::MenuEntryClick(QObject* Sender)
 {
-    if (IsClass(Sender, "QAction") && static_cast<QAction*>(Sender)->isChecked()) {
+    if (IsClass<QAction>(Sender) && static_cast<QAction*>(Sender)->isChecked()) {
         if (FPopup) {
             FPopup->close();
             return;

@@ -30,7 +30,7 @@ QList<TBoardHighlight*> TBoardImage::Groups() const
         }
     }
     for (QObject* child : children()) {
-        if (IsClass(child, "TBoardHighlight"))
+        if (IsClass<TBoardHighlight>(child))
             add(static_cast<TBoardHighlight*>(child));
     }
     return groups;
@@ -64,7 +64,7 @@ void TBoardImage::UpdateFocusMark()
     const bool shown = FFocusVisible && hasFocus() && FFocusedGroup;
     const QList<TBoardHighlight*> marked = shown ? FFocusedGroup->Group() : QList<TBoardHighlight*>();
     for (QObject* child : children()) {
-        if (IsClass(child, "TBoardHighlight")) {
+        if (IsClass<TBoardHighlight>(child)) {
             auto* circle = static_cast<TBoardHighlight*>(child);
             circle->SetFocusMark(marked.contains(circle));
         }

@@ -95,7 +95,7 @@ void TCustomJumper::SetBorderStyle(TBorderStyle Value)
 TRadioPanel* TCustomJumper::RadioPanel() const
 {
     QWidget* parent = parentWidget();
-    return IsClass(parent, "TRadioPanel") ? static_cast<TRadioPanel*>(parent) : nullptr;
+    return IsClass<TRadioPanel>(parent) ? static_cast<TRadioPanel*>(parent) : nullptr;
 }
 
 QRgb TCustomJumper::OutlineFor(TColor fill) const

@@ -53,7 +53,7 @@ void TRadioPanel::RadioClick(TTwoJumper* Jumper)
     bool changed = false;
     for (QObject* child : children()) {
         // Exactly two-pin jumpers: three-pin jumpers and derived classes stay out.
-        if (!IsClass(child, "TTwoJumper"))
+        if (!IsClass<TTwoJumper>(child))
             continue;
         auto* jumper = static_cast<TTwoJumper*>(child);
         const bool closed = jumper == Jumper;

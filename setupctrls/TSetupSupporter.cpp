@@ -4,7 +4,7 @@
 #include "ErrorReport.h"
 #include "FormLayout.h"
 #include "LLQELDRV.h"
-#include "MenuCaption.h"
+#include "MainMenuCaptions.h"
 #include "RtfReader.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "Xcb.h"
 
 #ifdef SETUP_HAVE_XCB
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include "EventDispatcher.h"
+
 #include <QGuiApplication>
 #include <QHash>
 
@@ -27,14 +27,17 @@ ReplyPtr<Reply> Owned(Reply* reply)
 // once and again after it changes: a window manager that replaces another
 // sets both anew. Qt's connection receives the root window's property
 // changes.
-class WindowManagerRecord : public QAbstractNativeEventFilter
+class WindowManagerRecord
 {
 public:
     static WindowManagerRecord& Instance()
     {
         static WindowManagerRecord* const record = [] {
             auto* created = new WindowManagerRecord;
-            QCoreApplication::instance()->installNativeEventFilter(created);
+            FollowEvents({XCB_PROPERTY_NOTIFY}, [created](uint8_t, const xcb_generic_event_t* event) {
+                created->Changed(reinterpret_cast<const xcb_property_notify_event_t*>(event));
+                return false;
+            });
             return created;
         }();
         return *record;
@@ -44,22 +47,16 @@ public:
     std::optional<std::optional<std::vector<quint32>>> supported;
     std::optional<QByteArray> name;
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    void Changed(const xcb_property_notify_event_t* change)
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         xcb_connection_t* connection = QtConnection();
         if (!connection || change->window != RootWindow(connection))
-            return false;
+            return;
         if (change->atom == Atom(connection, "_NET_SUPPORTED"))
             supported.reset();
         else if (change->atom == Atom(connection, "_NET_SUPPORTING_WM_CHECK"))
             name.reset();
-        return false;
     }
 };
 

@@ -1,21 +1,10 @@
 #include "MenuCaption.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 constexpr const char* CaptionProperty = "MenuCaption";
-}
-
-QString FileMenuCaption()
-{
-    return QCoreApplication::translate("MenuCaption", "&File");
-}
-
-QString HelpMenuCaption()
-{
-    return QCoreApplication::translate("MenuCaption", "&Help");
 }
 
 void SetMenuCaption(QAction* item, const QString& caption)

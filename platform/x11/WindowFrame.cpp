@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #ifdef SETUP_HAVE_XCB
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
+#include "EventDispatcher.h"
+
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QPointer>
@@ -129,14 +129,18 @@ QByteArray KindOf(const QWidget* window)
 // asked for, so that a frame known is known without a round trip to the
 // server. The frame of a kind of window is the last one told or given for
 // a window of that kind: the next window of the kind appears at once.
-class FrameRecords : public QAbstractNativeEventFilter
+class FrameRecords
 {
 public:
     static FrameRecords& Instance(xcb_connection_t* connection)
     {
         static FrameRecords* const records = [connection] {
             auto* created = new FrameRecords(connection);
-            QCoreApplication::instance()->installNativeEventFilter(created);
+            Xcb::FollowEvents({XCB_PROPERTY_NOTIFY, XCB_DESTROY_NOTIFY},
+                              [created](uint8_t kind, const xcb_generic_event_t* event) {
+                                  created->Handle(kind, event);
+                                  return false;
+                              });
             return created;
         }();
         return *records;
@@ -172,30 +176,23 @@ public:
         watches_.insert(receiver, Watch{window, receiver, std::move(changed)});
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    void Handle(uint8_t kind, const xcb_generic_event_t* event)
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & 0x7f;
         if (kind == XCB_DESTROY_NOTIFY) {
-            Forget(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
-            return false;
+            Forget(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            return;
         }
-        if (kind != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (change->atom != extents_)
-            return false;
+            return;
         if (change->state == XCB_PROPERTY_DELETE)
             Cleared(change->window);
         else
             Reread(change->window);
         Tell(change->window);
-        return false;
     }
 
-private:
     struct Record {
         QByteArray kind;
         std::optional<xcb_get_property_cookie_t> request; // a reading not taken yet

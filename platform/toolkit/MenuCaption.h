@@ -16,12 +16,6 @@ void SetMenuCaption(QAction* item, const QString& caption);
 // directly as its text, that text.
 QString MenuCaption(const QAction* item);
 
-// The captions of the File and Help menus in the user's language: the window
-// that makes the menus and the controls that find them again ask here, so
-// that both compare the same translation.
-QString FileMenuCaption();
-QString HelpMenuCaption();
-
 enum class TCaptionedItem { Any, OpeningAMenu };
 
 // The first of `items` whose caption is exactly `caption` (and that opens a

@@ -3,12 +3,10 @@
 #include "Xcb.h"
 
 #ifdef SETUP_HAVE_XCB
+#include "EventDispatcher.h"
 #include "PointerPlace.h"
 #include "WindowFrame.h"
 
-#include <QAbstractEventDispatcher>
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QHash>
 #include <QPointer>
@@ -29,14 +27,19 @@ struct Watch {
 // they draw and report (mutter's borders for resizing, on every side), and
 // tell no one else of the pointer's motion over them: while the pointer is
 // over such a window, where it is is looked at a few times a second.
-class FrameLeaveFilter : public QAbstractNativeEventFilter
+class FrameCrossings
 {
 public:
-    static FrameLeaveFilter& Instance()
+    static FrameCrossings& Instance()
     {
-        static FrameLeaveFilter* const filter = [] {
-            auto* created = new FrameLeaveFilter;
-            QCoreApplication::instance()->installNativeEventFilter(created);
+        static FrameCrossings* const filter = [] {
+            auto* created = new FrameCrossings;
+            Xcb::FollowEvents({XCB_ENTER_NOTIFY, XCB_LEAVE_NOTIFY},
+                              [created](uint8_t kind, const xcb_generic_event_t* event) {
+                                  // Enter and leave events have the same layout.
+                                  created->Crossed(kind, reinterpret_cast<const xcb_enter_notify_event_t*>(event));
+                                  return false;
+                              });
             return created;
         }();
         return *filter;
@@ -53,19 +56,12 @@ public:
         poll_.start();
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    void Crossed(uint8_t kind, const xcb_enter_notify_event_t* crossing)
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const uint8_t kind = event->response_type & 0x7f;
-        if (kind != XCB_ENTER_NOTIFY && kind != XCB_LEAVE_NOTIFY)
-            return false;
-        // Enter and leave events have the same layout.
-        const auto* crossing = static_cast<const xcb_enter_notify_event_t*>(message);
         Watch* watch = Find(crossing->event);
         if (!watch)
-            return false;
+            return;
         if (kind == XCB_ENTER_NOTIFY) {
             watch->overFrame = true;
             watch->told = false;
@@ -79,11 +75,9 @@ public:
                 left(FromDevicePixels(QPointF(crossing->root_x, crossing->root_y)));
             }
         }
-        return false;
     }
 
-private:
-    FrameLeaveFilter()
+    FrameCrossings()
     {
         poll_.setInterval(50);
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
@@ -150,7 +144,7 @@ void WatchFrameLeave(QWidget* window, std::function<void(QPoint)> left)
     const uint32_t crossings = XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
     xcb_change_window_attributes(connection, frame, XCB_CW_EVENT_MASK, &crossings);
     xcb_flush(connection);
-    FrameLeaveFilter::Instance().Add(frame, Watch{window, std::move(left)});
+    FrameCrossings::Instance().Add(frame, Watch{window, std::move(left)});
 }
 #else
 void WatchFrameLeave(QWidget*, std::function<void(QPoint)>)

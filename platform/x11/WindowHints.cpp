@@ -1,13 +1,12 @@
 #include "WindowHints.h"
 
+#include "EventDispatcher.h"
 #include "Xcb.h"
 
 #include <QEvent>
 #include <QWidget>
 
 #ifdef SETUP_HAVE_XCB
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QHash>
 #endif
 
@@ -21,14 +20,16 @@ namespace {
 // its own change is dropped: Qt's reading would find either those states or
 // a later change, which brings a notice of its own. (Any notice dropped in
 // its place is one of two in a row, of which Qt would read the same.)
-class OwnStateNotices : public QAbstractNativeEventFilter
+class OwnStateNotices
 {
 public:
     static OwnStateNotices& Instance(xcb_connection_t* connection)
     {
         static OwnStateNotices* const notices = [connection] {
             auto* created = new OwnStateNotices(Xcb::Atom(connection, "_NET_WM_STATE"));
-            QCoreApplication::instance()->installNativeEventFilter(created);
+            Xcb::FollowEvents(
+                {XCB_PROPERTY_NOTIFY, XCB_DESTROY_NOTIFY},
+                [created](uint8_t kind, const xcb_generic_event_t* event) { return created->Handle(kind, event); });
             return created;
         }();
         return *notices;
@@ -37,24 +38,20 @@ public:
     // The next change of `window`'s states is the program's own.
     void Expect(xcb_window_t window) { ++expected_[window]; }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    // Drops the notice of an expected change.
+    bool Handle(uint8_t kind, const xcb_generic_event_t* event)
     {
-        if (type != "xcb_generic_event_t" || expected_.isEmpty())
+        if (expected_.isEmpty())
             return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & 0x7f) {
-        case XCB_PROPERTY_NOTIFY: {
-            const auto* notice = static_cast<const xcb_property_notify_event_t*>(message);
-            return notice->atom == state_ && notice->state == XCB_PROPERTY_NEW_VALUE && Take(notice->window);
-        }
-        case XCB_DESTROY_NOTIFY:
-            expected_.remove(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+        if (kind == XCB_DESTROY_NOTIFY) {
+            expected_.remove(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
             return false;
-        default: return false;
         }
+        const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        return notice->atom == state_ && notice->state == XCB_PROPERTY_NEW_VALUE && Take(notice->window);
     }
 
-private:
     explicit OwnStateNotices(xcb_atom_t state)
         : state_(state)
     {

@@ -6,10 +6,8 @@
 #include <QScreen>
 
 #ifdef SETUP_HAVE_XCB
+#include "EventDispatcher.h"
 #include "Xcb.h"
-
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 
 #include <xcb/xinput.h>
 
@@ -22,42 +20,31 @@ qreal FromFixed(xcb_input_fp1616_t value)
     return qreal(value) / 65536.0;
 }
 
-class PointerEvents : public QAbstractNativeEventFilter
+class PointerEvents
 {
 public:
     static PointerEvents& Instance(xcb_connection_t* connection)
     {
         static PointerEvents* const events = [connection] {
             auto* created = new PointerEvents(connection);
-            QCoreApplication::instance()->installNativeEventFilter(created);
+            Xcb::FollowEvents({XCB_GE_GENERIC}, [created](uint8_t, const xcb_generic_event_t* event) {
+                created->Generic(reinterpret_cast<const xcb_ge_generic_event_t*>(event));
+                return false;
+            });
+            // These core events share the layout of the pointer's place.
+            Xcb::FollowEvents(
+                {XCB_MOTION_NOTIFY, XCB_ENTER_NOTIFY, XCB_LEAVE_NOTIFY, XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE},
+                [created](uint8_t, const xcb_generic_event_t* event) {
+                    const auto* core = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+                    created->last = QPointF(core->root_x, core->root_y);
+                    return false;
+                });
             return created;
         }();
         return *events;
     }
 
     std::optional<QPointF> last; // in device pixels
-
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        switch (event->response_type & 0x7f) {
-        case XCB_GE_GENERIC: Generic(static_cast<const xcb_ge_generic_event_t*>(message)); break;
-        case XCB_MOTION_NOTIFY:
-        case XCB_ENTER_NOTIFY:
-        case XCB_LEAVE_NOTIFY:
-        case XCB_BUTTON_PRESS:
-        case XCB_BUTTON_RELEASE: {
-            // These core events share the layout of the pointer's place.
-            const auto* core = static_cast<const xcb_motion_notify_event_t*>(message);
-            last = QPointF(core->root_x, core->root_y);
-            break;
-        }
-        default: break;
-        }
-        return false;
-    }
 
 private:
     explicit PointerEvents(xcb_connection_t* connection)
