@@ -25,9 +25,12 @@
 
 namespace {
 
+// Names the program as it was started, as the rest of the command line
+// does: vx2420-setup once installed.
 void Complain(const QString& Text)
 {
-    std::fputs(("Settings: " + Text + "\n").toLocal8Bit().constData(), stderr);
+    const QString program = StartedAs(QCoreApplication::arguments().value(0).toLocal8Bit().constData());
+    std::fputs((program + ": " + Text + "\n").toLocal8Bit().constData(), stderr);
 }
 
 TComboBox* SelectorOf(const TBoardHighlight* Circle)

@@ -33,8 +33,9 @@ struct TPlanGroup {
     QString Title;        // without "&"
     QString Setting;      // the selector's item that the jumpers show
     bool Default = false; // the panel was never entered: the definition's setting
-    // Where the group's circles are on the card, by its markings: "JP1 (port
-    // A)", "BIAS3"; by their place in the group where the card prints none.
+    // Where the group's circles are on the card, by the names the card
+    // prints beside them ("JP1", "CLK A"); by their place in the group where
+    // it prints none.
     QStringList Blocks;
     QList<const TBoardHighlight*> Circles;
     // The jumpers as drawn (places in the panel's coordinates), the labels

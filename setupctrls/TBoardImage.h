@@ -1,8 +1,8 @@
 #pragma once
 // The photograph of the card and the container of its highlight circles. Like
 // a picture control it sizes itself to its picture and can centre, stretch or
-// key out the picture; it also centres itself in its window at every paint,
-// after recording its home position at the first one.
+// key out the picture; it also centres itself in its window before each of
+// the window's paints, after recording its home position at the first one.
 
 #include "Picture.h"
 #include "TBoardHighlight.h"
@@ -126,7 +126,8 @@ private:
     QSize PictureSize() const;
     QPoint CentredPosition() const;
     // Records the home position at the first paint and centres the image in
-    // its window at every paint; true when the image moved.
+    // its window; run before each of the window's paints, and in a paint
+    // without the window. True when the image moved.
     bool PlaceForPaint();
     // Also run at every resize, so that a control grown beyond its picture
     // never leaves the uncovered part unpainted.

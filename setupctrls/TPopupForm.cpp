@@ -98,8 +98,11 @@ void TPopupForm::Build(TRadioPanel* Panel, const QString& Caption, int Tag, QPoi
     int memoHeight = 58;
     if (Panel) {
         memoHeight = Panel->MemoHeight();
-        OnActivate = Panel->OnActivate;
-        OnDeactivate = Panel->OnDeactivate;
+        connect(this, &TPopupForm::ActiveChanged, this,
+                [this, activate = Panel->OnActivate, deactivate = Panel->OnDeactivate](bool Active) {
+                    if (const TNotifyEvent& handler = Active ? activate : deactivate)
+                        handler(this);
+                });
         FBaseClient = QSize(Panel->width(), Panel->height() + memoHeight + BelowPanel);
         resize(FBaseClient);
         TakePanel(Panel);
@@ -280,9 +283,6 @@ bool TPopupForm::event(QEvent* event)
         // activation asked for is done or overtaken.
         FActivateWhenDrawn = false;
         emit ActiveChanged(active);
-        const TNotifyEvent& handler = active ? OnActivate : OnDeactivate;
-        if (handler)
-            handler(this);
         break;
     }
     case QEvent::Leave:

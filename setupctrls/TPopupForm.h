@@ -1,7 +1,5 @@
 #pragma once
 
-#include "NotifyEvent.h"
-
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -74,10 +72,6 @@ public:
     QPushButton* DoneButton = nullptr;
     QPlainTextEdit* StatusMemo = nullptr;
 
-    // Run when the window gains or loses the focus to another window.
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
-
 signals:
     // The buttons "Previous", "Next" and "Done" were clicked.
     void PreviousClicked();
@@ -88,8 +82,10 @@ signals:
     void PutAwayRequested();
     // The window is closing, before it hides.
     void Closing();
-    // The window gained (true) or lost the focus to another window; sent
-    // before OnActivate or OnDeactivate runs.
+    // The window gained (true) or lost the focus to another window. The
+    // panel's activation handlers (its OnActivate and OnDeactivate) are
+    // connected here when the window takes the panel, with the window as
+    // their sender.
     void ActiveChanged(bool Active);
     // The window was shown or hidden.
     void VisibleChanged(bool Visible);

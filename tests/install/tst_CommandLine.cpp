@@ -382,6 +382,34 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // Every refusal names the program as it was started, as the installed
+    // program is named.
+    void refusalsNameTheProgramAsStarted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("usage") << QStringList{"--bogus"} << "Unknown option 'bogus'.";
+        QTest::newRow("plan") << QStringList{"--plan", "plan.doc"} << "the plan's file name must end in";
+        QTest::newRow("plan's choice") << QStringList{"--plan", "plan.txt", "--set", "Parity=Even"}
+                                       << "there is no jumper group 'Parity'";
+    }
+
+    void refusalsNameTheProgramAsStarted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString started = folder.filePath("vx2420-setup");
+        QVERIFY(QFile::link(SETTINGS_PROGRAM, started));
+        for (QString& argument : arguments) {
+            if (argument.startsWith("plan."))
+                argument = folder.filePath(argument);
+        }
+        const Command run = RunCommand(started, arguments, {.timeoutMs = 30000, .environment = WithoutDisplay()});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith("vx2420-setup: " + error), qPrintable(run.err));
+    }
+
     // What is at the plan's name decides: a regular file is replaced, also
     // behind a link (which stays a link) and with a name as long as the
     // file system allows; anything else is refused with the reason, status
