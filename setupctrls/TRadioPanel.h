@@ -38,6 +38,8 @@ public:
     const QStringList& Lines() const { return FLines; }
     void SetLines(const QStringList& Value) { FLines = Value; }
     // Height of the text box in which the popup window shows Lines.
+    // The height of the text box below the panel in its popup window.
+    static constexpr int DefaultMemoHeight = 58;
     int MemoHeight() const { return FMemoHeight; }
     void SetMemoHeight(int Value) { FMemoHeight = Value; }
     // The anchors the panel takes inside its popup window; applied at once
@@ -85,7 +87,7 @@ protected:
 private:
     bool FRadioEnabled = false;
     QStringList FLines;
-    int FMemoHeight = 58;
+    int FMemoHeight = DefaultMemoHeight;
     TAnchors FFinalAnchors = DefaultAnchors;
     TBevelCut FBevelOuter = bvNone;
     TColor FColor = clBtnFace;

@@ -295,6 +295,8 @@ private slots:
     // A disabled jumper shows a jumper of the same physical block that
     // another group sets: it draws that jumper's state from the start and
     // after every change, ignores clicks and says where it is set.
+    // The twins are the program's own: every jumper that names another as
+    // the one it draws, with the group whose panel holds that one.
     void twinsShowTheirJumper_data()
     {
         QTest::addColumn<QString>("twinName");
@@ -302,14 +304,24 @@ private slots:
         QTest::addColumn<QString>("caption"); // the group that sets it
         QTest::addColumn<QString>("panelName");
         QTest::addColumn<QString>("boxName");
-
-        // clang-format off
-        QTest::newRow("AUTO on the echo panel") << "Auto2Jumper" << "AutoJumper" << "&Auto RTS" << "RTSPanel" << "AutoBox";
-        QTest::newRow("RTS on the echo panel") << "RTS2Jumper" << "RTSJumper" << "&Auto RTS" << "RTSPanel" << "AutoBox";
-        QTest::newRow("ECHO on the RTS panel") << "EchoJumper" << "Echo2Jumper" << "&Echo" << "EchoPanel" << "EchoBox";
-        QTest::newRow("TERM on the bias panel") << "TermJumper" << "Term3Jumper" << "&Port Termination" << "TermPanel" << "TermBox";
-        QTest::newRow("BIAS on the termination panel") << "Term2Jumper" << "BiasJumper" << "&Bias" << "BiasPanel" << "BiasBox";
-        // clang-format on
+        QVERIFY(app.Start());
+        int twins = 0;
+        for (const TBoardHighlight* group : form->BoardImage1->Groups()) {
+            const TRadioPanel* panel = group->RadioPanel();
+            const auto* box = panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+            for (const TTwoJumper* twin : form->findChildren<TTwoJumper*>()) {
+                const TCustomJumper* jumper = twin->Twin();
+                if (!jumper || jumper->parentWidget() != panel)
+                    continue;
+                ++twins;
+                QTest::addRow("%s on %s", qPrintable(twin->Markings().join('+')),
+                              qPrintable(twin->parentWidget()->objectName()))
+                    << twin->objectName() << jumper->objectName() << group->Title() << panel->objectName()
+                    << box->objectName();
+            }
+        }
+        app.Stop();
+        QVERIFY2(twins > 0, "the card has jumpers drawn twice");
     }
 
     void twinsShowTheirJumper()
@@ -321,6 +333,7 @@ private slots:
         QFETCH(QString, boxName);
         auto* twin = form->findChild<TTwoJumper*>(twinName);
         auto* jumper = form->findChild<TTwoJumper*>(jumperName);
+        QVERIFY(twin && jumper);
         const QString where = "Set under " + QString(caption).remove('&');
         QCOMPARE(twin->toolTip(), where);
         QCOMPARE(twin->accessibleDescription(), where);

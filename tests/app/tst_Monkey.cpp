@@ -391,23 +391,24 @@ private:
         }
     }
 
-    // Every selector shows the item its panel-entry handler would pick from
-    // the jumpers; it may show none only until its panel is first entered.
+    // Every group's selector shows the item its jumpers show (what a plan
+    // reads of the group); it may show none only until its panel is first
+    // entered. The groups are the program's own: a new one is walked too.
     void CheckSelectors(QStringList& failures)
     {
-        const auto& protocol = form_.ProtocolJumpers;
-        const std::pair<TComboBox*, int> selectors[] = {
-            {form_.COMBox, protocol[0] && protocol[0]->JumperState() != jsRight ? 1 : 0},
-            {form_.AutoBox, form_.AutoJumper->Closed() ? 0 : 1},
-            {form_.EchoBox, form_.Echo2Jumper->Closed() ? 0 : 1},
-            {form_.BiasBox, form_.BiasJumper->Closed() ? 0 : 1},
-            {form_.ClockBox, form_.ClockJumper->JumperState() == jsRight ? 1 : 0},
-            {form_.TermBox, form_.Term3Jumper->Closed() ? 0 : 1},
-        };
-        for (const auto& [box, expected] : selectors) {
+        for (const TBoardHighlight* group : form_.BoardImage1->Groups()) {
+            const TRadioPanel* panel = group->RadioPanel();
+            auto* box = panel ? panel->findChild<TComboBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            if (!box)
+                continue;
+            if (!panel->ShownSetting) {
+                failures << QString("%1 tells no setting its jumpers show").arg(panel->objectName());
+                continue;
+            }
             if (box->ItemIndex() < 0 && !showedItem_[box] && box->currentText().isEmpty())
                 continue;
             showedItem_[box] = true;
+            const int expected = panel->ShownSetting();
             if (box->ItemIndex() != expected)
                 failures << QString("%1 shows item %2 (\"%3\"), its jumpers show item %4")
                                 .arg(box->objectName())

@@ -3,6 +3,9 @@
 // photograph, where the definition puts the board image, its circles and a
 // few of its panels, and how to find them on a screenshot.
 
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -42,12 +45,11 @@ inline const QRect BiasPanel(13, 187, 244, 100);
 inline const QRect ClockPanel(391, 488, 204, 68);
 inline const QRect TermPanel(16, 393, 221, 63);
 
-// The client size of a panel's popup window: the panel, the 58-pixel text
-// box and 51 pixels of buttons, gaps and status strip.
-inline const int MemoHeight = 58;
+// The client size of a panel's popup window: the panel, the text box and
+// the buttons, gaps and status strip, as the program builds it.
 inline QSize PopupClient(const QRect& panel)
 {
-    return QSize(panel.width(), panel.height() + MemoHeight + 51);
+    return QSize(panel.width(), panel.height() + TRadioPanel::DefaultMemoHeight + TPopupForm::BelowPanel);
 }
 
 // The clock group's three-pin jumper on its panel (the panel stands at the

@@ -497,6 +497,29 @@ bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long
     return desktop.WindowsOf(program.process->processId()).contains(window);
 }
 
+bool StaysOpen(DesktopSession& desktop, const SetupProgram& program, unsigned long window)
+{
+    return !DesktopSession::WaitFor([&] { return !IsShown(desktop, program, window); }, StayOpenMs);
+}
+
+QString LeaveThroughFrame(DesktopSession& desktop, const SetupProgram& program, unsigned long popup,
+                          const QList<QPoint>& inside, QPoint outside)
+{
+    desktop.MoveMouse(desktop.ClientGeometry(popup).center());
+    for (const QPoint& at : inside) {
+        desktop.MoveMouse(at);
+        if (!IsShown(desktop, program, popup))
+            return QString("closed at %1,%2").arg(at.x()).arg(at.y());
+    }
+    // Still there once the window has seen the pointer in its frame.
+    if (!StaysOpen(desktop, program, popup))
+        return "closed while the pointer was in its frame";
+    desktop.MoveMouse(outside);
+    if (!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000))
+        return "the popup stayed after the pointer left it";
+    return {};
+}
+
 unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action)
 {
     const QList<unsigned long> before = desktop.WindowsOf(program.process->processId());

@@ -182,6 +182,19 @@ QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title
 bool ChooseFromFileMenu(DesktopSession& desktop, const SetupProgram& program, const QString& key);
 // Whether `window` of the program is shown.
 bool IsShown(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
+// How long a window that must stay open is watched: a popup the pointer left
+// closes within a tenth of that (the program looks at the pointer over a
+// frame every 50 ms and closes on the first look outside), so a popup that
+// stays this long was not closed by a leave the test would otherwise miss.
+constexpr int StayOpenMs = 1500;
+// Whether `window` of the program is shown all through StayOpenMs.
+bool StaysOpen(DesktopSession& desktop, const SetupProgram& program, unsigned long window);
+// Leaves the focused `popup` through its window manager's frame: the pointer
+// goes to the client area, then to each of `inside` (points of the frame),
+// where the popup must stay, and, once the popup has stayed open, to
+// `outside`, where it must close. Empty when all went so; else what did not.
+QString LeaveThroughFrame(DesktopSession& desktop, const SetupProgram& program, unsigned long popup,
+                          const QList<QPoint>& inside, QPoint outside);
 // Runs `action` and returns the window of the program that it brought up;
 // 0 when none came.
 unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action);

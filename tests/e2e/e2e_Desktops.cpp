@@ -135,12 +135,10 @@ private slots:
         const QRect client = desktop.ClientGeometry(popup);
         const QRect outer = desktop.OuterGeometry(popup);
         QVERIFY(client.top() - outer.top() >= 2);
-        desktop.MoveMouse(client.center());
-        desktop.MoveMouse(QPoint(client.center().x(), (outer.top() + client.top()) / 2));
-        QVERIFY(!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 1000));
-        desktop.MoveMouse(QPoint(client.center().x(), outer.top() - 3));
-        QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
-                 "the popup stayed after the pointer left it");
+        const QString left =
+            LeaveThroughFrame(desktop, program, popup, {QPoint(client.center().x(), (outer.top() + client.top()) / 2)},
+                              QPoint(client.center().x(), outer.top() - 3));
+        QVERIFY2(left.isEmpty(), qPrintable(left));
         QVERIFY(EndSetup(desktop, program));
     }
 };

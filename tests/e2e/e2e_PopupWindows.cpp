@@ -114,7 +114,6 @@ private slots:
         QVERIFY(DesktopSession::WaitFor([&] { return desktop.ActiveWindow() == popup; }));
         const QRect client = desktop.ClientGeometry(popup);
         const QRect outer = desktop.OuterGeometry(popup);
-        desktop.MoveMouse(client.center());
 
         QList<QPoint> inside;
         QPoint outside;
@@ -127,15 +126,8 @@ private slots:
                 inside << QPoint(client.center().x(), y);
             outside = QPoint(client.center().x(), outer.bottom() + 1);
         }
-        for (const QPoint& at : inside) {
-            desktop.MoveMouse(at);
-            QVERIFY2(IsShown(desktop, program, popup), qPrintable(QString("closed at %1,%2").arg(at.x()).arg(at.y())));
-        }
-        // Still there once the window has seen the pointer in its frame.
-        QVERIFY(!DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 1000));
-        desktop.MoveMouse(outside);
-        QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
-                 "the popup stayed after the pointer left it");
+        const QString left = LeaveThroughFrame(desktop, program, popup, inside, outside);
+        QVERIFY2(left.isEmpty(), qPrintable(left));
         QVERIFY(EndSetup(desktop, program));
     }
 

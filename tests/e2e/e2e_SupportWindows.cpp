@@ -82,8 +82,7 @@ private slots:
         desktop.MoveMouse(desktop.OuterGeometry(popup).center());
         desktop.MoveMouse(QPoint(1270, 1010));
         desktop.Screenshot("e2e-start-opens-first-popup");
-        QVERIFY(
-            !DesktopSession::WaitFor([&] { return !desktop.WindowsOf(program->processId()).contains(popup); }, 1500));
+        QVERIFY(StaysOpen(desktop, started, popup));
     }
 
     void technicalSupportFromTheHelpMenu()
