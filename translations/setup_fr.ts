@@ -323,20 +323,30 @@
 </context>
 <context>
     <name>TJumperPlan</name>
-    <message>
+    <message numerus="yes">
         <source>cap on</source>
-        <translation>mettre le cavalier</translation>
+        <extracomment>A step of the jumper plan, after the jumpers&apos; names (&quot;AUTO A and AUTO B: cap on&quot;): fit a cap on each of them; the plural form is for a step that names several jumpers.</extracomment>
+        <translation>
+            <numerusform>mettre le cavalier</numerusform>
+            <numerusform>mettre les cavaliers</numerusform>
+        </translation>
     </message>
     <message>
         <source>caps on</source>
+        <extracomment>A step for rows of alike jumpers (&quot;JP1 and JP2, rows 1-5: caps on&quot;): fit a cap on each.</extracomment>
         <translation>mettre les cavaliers</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>no cap</source>
-        <translation>retirer le cavalier</translation>
+        <extracomment>A step of the jumper plan, after the jumpers&apos; names (&quot;AUTO A and AUTO B: no cap&quot;): take the cap off each of them, or leave it off; the plural form is for a step that names several jumpers.</extracomment>
+        <translation>
+            <numerusform>retirer le cavalier</numerusform>
+            <numerusform>retirer les cavaliers</numerusform>
+        </translation>
     </message>
     <message>
         <source>no caps</source>
+        <extracomment>A step for rows of alike jumpers: take their caps off, or leave them off.</extracomment>
         <translation>retirer les cavaliers</translation>
     </message>
     <message>
@@ -347,20 +357,30 @@
         <source>pins 2-3</source>
         <translation>broches 2-3</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>cap on %1</source>
-        <translation>mettre le cavalier sur les %1</translation>
+        <extracomment>A step of the jumper plan: %1 is &quot;pins 1-2&quot; or &quot;pins 2-3&quot;; the plural form is for a step that names several jumpers, each with a cap of its own.</extracomment>
+        <translation>
+            <numerusform>mettre le cavalier sur les %1</numerusform>
+            <numerusform>mettre les cavaliers sur les %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>caps on %1</source>
+        <extracomment>A step for rows of alike jumpers: %1 is &quot;pins 1-2&quot; or &quot;pins 2-3&quot;.</extracomment>
         <translation>mettre les cavaliers sur les %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>cap on %1 side (%2)</source>
-        <translation>mettre le cavalier côté %1 (%2)</translation>
+        <extracomment>A step of the jumper plan: %1 is the side&apos;s name as the card prints it (X1, 232), %2 &quot;pins 1-2&quot; or &quot;pins 2-3&quot;; the plural form is for a step that names several jumpers, each with a cap of its own.</extracomment>
+        <translation>
+            <numerusform>mettre le cavalier côté %1 (%2)</numerusform>
+            <numerusform>mettre les cavaliers côté %1 (%2)</numerusform>
+        </translation>
     </message>
     <message>
         <source>caps on the %1 side (%2)</source>
+        <extracomment>A step for rows of alike jumpers: %1 is the side&apos;s name as the card prints it (232, 422), %2 &quot;pins 1-2&quot; or &quot;pins 2-3&quot;.</extracomment>
         <translation>mettre les cavaliers côté %1 (%2)</translation>
     </message>
     <message>
