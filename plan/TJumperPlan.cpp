@@ -55,7 +55,11 @@ TJumperWords ThreePinWords(const TThreeJumper* Jumper, const std::pair<QString, 
         return {TJumperPlan::tr("no cap", nullptr, Places), TJumperPlan::tr("no caps")};
     const bool left = Jumper->JumperState() == jsLeft;
     const QString side = left ? Sides.first : Sides.second;
-    const QString pins = left ? TJumperPlan::tr("pins 1-2") : TJumperPlan::tr("pins 2-3");
+    //: The pins of a three-pin jumper that its cap joins, in a step of the jumper plan: the first and the middle.
+    const QString pinsLeft = TJumperPlan::tr("pins 1-2");
+    //: The pins of a three-pin jumper that its cap joins, in a step of the jumper plan: the middle and the last.
+    const QString pinsRight = TJumperPlan::tr("pins 2-3");
+    const QString pins = left ? pinsLeft : pinsRight;
     if (side.isEmpty()) {
         //: A step of the jumper plan: %1 is "pins 1-2" or "pins 2-3"; the plural form is for a step that
         //: names several jumpers, each with a cap of its own.
@@ -82,6 +86,7 @@ TJumperWords WordsFor(const TCustomJumper* Jumper)
 // A step: where, and what to do there.
 QString Step(const QString& Place, const QString& Action)
 {
+    //: A step of the jumper plan: %1 where (the card's names of the jumpers), %2 what to do there ("cap on").
     return TJumperPlan::tr("%1: %2").arg(Place, Action);
 }
 
@@ -253,7 +258,16 @@ QString TJumperPlan::SettingText(const TPlanGroup& Group) const
 
 QString TJumperPlan::Text() const
 {
-    QList<QStringList> rows = {{tr("No."), tr("Group"), tr("Setting"), tr("On the card"), tr("What to do")}};
+    //: Heading of the plan's text table: the column of the sections' numbers, abbreviated as the column is narrow.
+    QList<QStringList> rows = {{tr("No."),
+                                //: Heading of the plan's text table: the column of the jumper groups' names.
+                                tr("Group"),
+                                //: Heading of the plan's text table: the column of the groups' settings.
+                                tr("Setting"),
+                                //: Heading of the plan's text table: the column of the card's names of the places.
+                                tr("On the card"),
+                                //: Heading of the plan's text table: the column of the steps.
+                                tr("What to do")}};
     for (const TPlanGroup& group : FGroups) {
         const QStringList steps = group.Steps.isEmpty() ? QStringList{"-"} : group.Steps;
         rows << QStringList{QString::number(group.Number), group.Title, SettingText(group), group.Blocks.join(", "),
