@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>The crystal oscillator on the card permits selection of baud rates up to 115,200 with this jumper in the X1 position. 460,800 (4X UART clock) can be achieved by installing this jumper in the X4 position.</source>
-        <translation>Der Quarzoszillator der Karte erlaubt mit diesem Jumper in Stellung X1 Baudraten bis 115.200. 460.800 (vierfacher UART-Takt) erreichen Sie, wenn Sie den Jumper in Stellung X4 stecken.</translation>
+        <translation>Mit dem Jumper in Stellung X1 erlaubt der Quarzoszillator der Karte Baudraten bis 115.200, in Stellung X4 (vierfacher UART-Takt) bis 460.800.</translation>
     </message>
     <message>
         <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Der gesteckte TERM-Jumper legt einen Abschlusswiderstand von 120 Ohm über den Eingang (RS-422) bzw. über den Sende-/Empfangsanschluss (RS-485).</translation>
+        <translation>Der gesteckte TERM-Jumper schaltet einen Abschlusswiderstand von 120 Ohm an den Eingang (RS-422) bzw. an den Sende-/Empfangsanschluss (RS-485).</translation>
     </message>
     <message>
         <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
@@ -141,7 +141,7 @@
     <message>
         <source>Set under %1</source>
         <extracomment>Tooltip of a jumper drawn faded in a popup: that jumper is set in the popup of another jumper group, whose name (%1, without &quot;&amp;&quot;) follows: &quot;Set under Auto RTS&quot;.</extracomment>
-        <translation>Gesetzt unter %1</translation>
+        <translation>Wird in der Gruppe „%1“ gesetzt</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>--set goes with --plan.</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>--set takes GROUP=SETTING, not &apos;%1&apos;.</source>
-        <translation>--set erwartet GRUPPE=EINSTELLUNG, nicht &apos;%1&apos;.</translation>
+        <translation>--set erwartet GRUPPE=EINSTELLUNG, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -246,16 +246,16 @@
     <name>PlanCommand</name>
     <message>
         <source>there is no jumper group &apos;%1&apos;; the groups are: %2</source>
-        <translation>es gibt keine Jumpergruppe &apos;%1&apos;; die Gruppen sind: %2</translation>
+        <translation>es gibt keine Jumpergruppe „%1“; die Gruppen sind: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no setting of %2; its settings are: %3</source>
         <extracomment>--plan&apos;s refusal of a --set: %1 the setting given, %2 the jumper group&apos;s name, %3 the group&apos;s settings, joined by commas.</extracomment>
-        <translation>&apos;%1&apos; ist keine Einstellung von %2; ihre Einstellungen sind: %3</translation>
+        <translation>„%1“ ist keine Einstellung der Gruppe „%2“; ihre Einstellungen sind: %3</translation>
     </message>
     <message>
         <source>the jumper group &apos;%1&apos; is given more than once with --set</source>
-        <translation>die Jumpergruppe &apos;%1&apos; ist mehrmals mit --set angegeben</translation>
+        <translation>die Jumpergruppe „%1“ ist mehrmals mit --set angegeben</translation>
     </message>
     <message>
         <source>the plan&apos;s file name must end in %1: %2</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Faded, with a number: set in the section of that number; drawn here where it sits in the block.</source>
-        <translation>Blass, mit Nummer: gesetzt im Abschnitt dieser Nummer; hier an seinem Platz im Block.</translation>
+        <translation>Blass, mit Nummer: wird im Abschnitt dieser Nummer gesetzt; hier an seinem Platz im Block.</translation>
     </message>
     <message>
         <source>Three pins: the cap joins the middle pin and the side named above it (pins 1-2 or 2-3).</source>
@@ -669,7 +669,7 @@
     <message>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
         <extracomment>Help: %1 is &quot;Red circles&quot;, which opens the sentence; %2 &quot;setup circles&quot; (the yellow circles, in yellow) and %3 &quot;calibration circles&quot; (the red ones, in red), in the grammatical case this sentence needs.</extracomment>
-        <translation>%1 betreffen die Kalibrierung und Einstellungen, die das Gerät selbst ansteuern. Starten Sie dieses Einstellprogramm erneut, sobald die Karte eingebaut ist. Gehen Sie die %2 noch einmal durch (mit denselben Einstellungen), um dieses Programm einzurichten, und führen Sie dann die %3 aus.</translation>
+        <translation>%1 betreffen die Kalibrierung und Einstellungen, die das Gerät selbst ansteuern. Starten Sie dieses Einstellprogramm erneut, sobald die Karte eingebaut ist. Gehen Sie die %2 mit denselben Einstellungen noch einmal durch, um dieses Programm einzurichten, und danach die %3.</translation>
     </message>
     <message>
         <source>Red circles</source>
@@ -689,12 +689,12 @@
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
         <extracomment>Help: %1, %2 and %3 are &quot;setup&quot;, &quot;features&quot; and &quot;calibration&quot;, each in its circles&apos; colour, in the grammatical case this sentence needs; &quot;popups&quot; are the small windows that the circles open.</extracomment>
-        <translation>Zeigen Sie mit der Maus auf die markierten Kreise, um Fenster zu %1, %2 und %3 zu sehen. Klicken Sie auf einen Kreis, damit sein Fenster geöffnet bleibt. Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
+        <translation>Zeigen Sie mit der Maus auf die markierten Kreise, um die Fenster für %1, %2 und %3 zu sehen. Klicken Sie auf einen Kreis, damit sein Fenster geöffnet bleibt. Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
     </message>
     <message>
         <source>setup</source>
         <extracomment>Help: %1 of &quot;... popups for %1, %2, and %3.&quot;: the windows of the yellow circles, where the jumpers are set.</extracomment>
-        <translation>Einstellung</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>features</source>
@@ -714,7 +714,7 @@
     <message>
         <source>Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help: the card has a block of jumpers for each of its ports; the program shows each group once, for all ports, and &quot;each group of options on your device&quot; means each port&apos;s block.</extracomment>
-        <translation>Setzen Sie die Jumper für jede Gruppe — die Einstellungen sind für jeden Port gleich; das Programm zeigt sie nur einmal, Sie müssen sie aber für jede Gruppe auf Ihrer Karte vornehmen.</translation>
+        <translation>Setzen Sie die Jumper jeder Gruppe — die Einstellungen sind für jeden Port gleich; das Programm zeigt sie nur einmal, Sie müssen sie auf Ihrer Karte aber für jeden Port vornehmen.</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
-        <translation>Damit wir Ihnen schnell und gut helfen können, sitzen Sie beim Anruf bitte an Ihrem Computer und halten Sie das Handbuch von %1 und die Software-Master-CD bereit.</translation>
+        <translation>Damit wir Ihnen schnell und gut helfen können, sitzen Sie beim Anruf bitte an Ihrem Computer und halten Sie das Produkthandbuch von %1 und die Software-Master-CD bereit.</translation>
     </message>
     <message>
         <source>%1 Series Settings Program</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder liegt an einer anderen Basisadresse.</translation>
+        <translation>Totalausfall des A/D-Wandlers. Die Karte ist vielleicht nicht eingebaut oder auf eine andere Basisadresse eingestellt.</translation>
     </message>
     <message>
         <source>Total A/D failure</source>

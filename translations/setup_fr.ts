@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Le cavalier TERM en place met une résistance de terminaison de 120 ohms sur l’entrée en RS-422, et sur l’entrée/sortie d’émission-réception en RS-485.</translation>
+        <translation>Le cavalier TERM en place branche une résistance de terminaison de 120 ohms aux bornes de l’entrée en RS-422, et de l’entrée/sortie d’émission-réception en RS-485.</translation>
     </message>
     <message>
         <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
@@ -141,7 +141,7 @@
     <message>
         <source>Set under %1</source>
         <extracomment>Tooltip of a jumper drawn faded in a popup: that jumper is set in the popup of another jumper group, whose name (%1, without &quot;&amp;&quot;) follows: &quot;Set under Auto RTS&quot;.</extracomment>
-        <translation>Réglé sous %1</translation>
+        <translation>Se règle dans le groupe «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>With --plan: chooses SETTING for the jumper group GROUP first, as its selector does (e.g. --set &quot;Communication Protocol=RS-232&quot;; letter case is ignored). May be given more than once.</source>
-        <translation>Avec --plan&#xa0;: choisit d’abord RÉGLAGE pour le groupe de cavaliers GROUPE, comme sa liste de choix (p. ex. --set &quot;Protocole de communication=RS-232&quot;&#xa0;; majuscules et minuscules sont indifférentes, les noms anglais sont acceptés). Peut être donné plusieurs fois.</translation>
+        <translation>Avec --plan&#xa0;: choisit d’abord RÉGLAGE pour le groupe de cavaliers GROUPE, comme le fait sa liste de choix (p. ex. --set &quot;Protocole de communication=RS-232&quot;&#xa0;; majuscules et minuscules sont indifférentes, les noms anglais sont acceptés). Peut être donné plusieurs fois.</translation>
     </message>
     <message>
         <source>GROUP=SETTING</source>
@@ -251,7 +251,7 @@
     <message>
         <source>&apos;%1&apos; is no setting of %2; its settings are: %3</source>
         <extracomment>--plan&apos;s refusal of a --set: %1 the setting given, %2 the jumper group&apos;s name, %3 the group&apos;s settings, joined by commas.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un réglage de %2&#xa0;; ses réglages sont&#xa0;: %3</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un réglage du groupe «&#xa0;%2&#xa0;»&#xa0;; ses réglages sont&#xa0;: %3</translation>
     </message>
     <message>
         <source>the jumper group &apos;%1&apos; is given more than once with --set</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Built with Qt %1 (LGPL-3.0).</source>
-        <translation>Construit avec Qt %1 (LGPL-3.0).</translation>
+        <translation>Compilé avec Qt %1 (LGPL-3.0).</translation>
     </message>
     <message>
         <source>No print service is running at %1. Start the print service (CUPS), or check which print server this computer is set to use. Save the jumper plan as a PDF document instead?</source>
@@ -669,7 +669,7 @@
     <message>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
         <extracomment>Help: %1 is &quot;Red circles&quot;, which opens the sentence; %2 &quot;setup circles&quot; (the yellow circles, in yellow) and %3 &quot;calibration circles&quot; (the red ones, in red), in the grammatical case this sentence needs.</extracomment>
-        <translation>%1 servent à l’étalonnage et aux réglages qui pilotent le matériel lui-même. Relancez ce programme une fois la carte installée. Reprenez les %2 (avec les mêmes réglages) pour configurer ce programme, puis effectuez les %3.</translation>
+        <translation>%1 servent à l’étalonnage et aux réglages qui pilotent le matériel lui-même. Relancez ce programme une fois la carte installée. Reprenez les %2 (avec les mêmes réglages) pour configurer ce programme, puis passez aux %3.</translation>
     </message>
     <message>
         <source>Red circles</source>
@@ -714,7 +714,7 @@
     <message>
         <source>Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help: the card has a block of jumpers for each of its ports; the program shows each group once, for all ports, and &quot;each group of options on your device&quot; means each port&apos;s block.</extracomment>
-        <translation>Réglez bien les cavaliers de chaque groupe — les réglages sont les mêmes pour chaque port&#xa0;; ce programme ne les montre qu’une fois, mais vous devez les faire pour chaque groupe de votre carte.</translation>
+        <translation>Réglez bien les cavaliers de chaque groupe — les réglages sont les mêmes pour chaque port&#xa0;; ce programme ne les montre qu’une fois, mais vous devez les faire sur votre carte pour chaque port.</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
