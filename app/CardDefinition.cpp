@@ -132,17 +132,31 @@ const PanelEntry panels[] = {
 // The selector comes first in its panel's tab order.
 const SelectorEntry selectors[] = {
     {&TMainForm::EchoBox, "EchoBox", &TMainForm::EchoPanel, {12, 16, 96, 21},
-     {QT_TRANSLATE_NOOP("CardDefinition", "Echo on"), QT_TRANSLATE_NOOP("CardDefinition", "Echo off")}, &TMainForm::EchoBoxChange},
+     //: Setting of the Echo group (selector item, plan, --set name): the ECHO jumpers capped.
+     {QT_TRANSLATE_NOOP("CardDefinition", "Echo on"),
+      //: Setting of the Echo group (selector item, plan, --set name): the ECHO jumpers without caps.
+      QT_TRANSLATE_NOOP("CardDefinition", "Echo off")}, &TMainForm::EchoBoxChange},
     {&TMainForm::COMBox, "COMBox", &TMainForm::ComProtPanel, {19, 26, 137, 21},
      {"RS-422/485", "RS-232"}, &TMainForm::COMBoxChange},
     {&TMainForm::AutoBox, "AutoBox", &TMainForm::RTSPanel, {22, 19, 105, 21},
-     {QT_TRANSLATE_NOOP("CardDefinition", "Auto ON"), QT_TRANSLATE_NOOP("CardDefinition", "Auto OFF")}, &TMainForm::AutoBoxChange},
+     //: Setting of the Auto RTS group (selector item, plan, --set name): the AUTO jumpers capped, the hardware
+     //: switches RTS. AUTO is printed on the card.
+     {QT_TRANSLATE_NOOP("CardDefinition", "Auto ON"),
+      //: Setting of the Auto RTS group (selector item, plan, --set name): the RTS jumpers capped instead, the
+      //: software switches RTS. AUTO is printed on the card.
+      QT_TRANSLATE_NOOP("CardDefinition", "Auto OFF")}, &TMainForm::AutoBoxChange},
     {&TMainForm::BiasBox, "BiasBox", &TMainForm::BiasPanel, {13, 28, 109, 21},
+     //: Setting of the Bias group (selector item, plan, --set name): the BIAS jumpers without caps. BIAS is
+     //: printed on the card; the other setting, "+BIAS/-BIAS", is not translated.
      {"+BIAS/-BIAS", QT_TRANSLATE_NOOP("CardDefinition", "No BIAS")}, &TMainForm::BiasBoxChange},
     {&TMainForm::ClockBox, "ClockBox", &TMainForm::ClockPanel, {15, 20, 96, 21},
      {"X1", "X4"}, &TMainForm::ClockBoxChange},
     {&TMainForm::TermBox, "TermBox", &TMainForm::TermPanel, {14, 18, 94, 21},
-     {QT_TRANSLATE_NOOP("CardDefinition", "Terminate on"), QT_TRANSLATE_NOOP("CardDefinition", "Terminate off")}, &TMainForm::TermBoxChange},
+     //: Setting of the Port Termination group (selector item, plan, --set name): the TERM jumpers capped, the
+     //: ports' terminating resistors switched in. TERM is printed on the card.
+     {QT_TRANSLATE_NOOP("CardDefinition", "Terminate on"),
+      //: Setting of the Port Termination group (selector item, plan, --set name): the TERM jumpers without caps.
+      QT_TRANSLATE_NOOP("CardDefinition", "Terminate off")}, &TMainForm::TermBoxChange},
 };
 
 // The disabled jumpers show neighbours of the same physical block, set in
@@ -179,23 +193,43 @@ const LabelEntry labels[] = {
     {&TMainForm::Label16, "Label16", &TMainForm::TermPanel, {127, 41, 31, 13}, "TERM"},
 };
 
+// The groups' names, each shared by its circles.
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: RS-232 or RS-422/485, set by the card's JP1 and JP2 blocks.
+constexpr const char* ProtocolGroup = QT_TRANSLATE_NOOP("CardDefinition", "&Communication Protocol");
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: Whether the card's AUTO jumpers let the hardware switch the RTS line.
+constexpr const char* AutoRtsGroup = QT_TRANSLATE_NOOP("CardDefinition", "&Auto RTS");
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: The card's ECHO jumpers, which echo the characters a port sends back to its receiver.
+constexpr const char* EchoGroup = QT_TRANSLATE_NOOP("CardDefinition", "&Echo");
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: The card's BIAS jumpers: the bias (pull-up, pull-down) of the RS-485 receive lines.
+constexpr const char* BiasGroup = QT_TRANSLATE_NOOP("CardDefinition", "&Bias");
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: The card's CLK jumpers, X1 or X4 times the UART clock; what the card prints stays, the accelerator may move.
+constexpr const char* ClockGroup = QT_TRANSLATE_NOOP("CardDefinition", "C&LKX1/CLKX4");
+//: Jumper group: Settings menu entry (an accelerator of its own), popup caption, plan section.
+//: The card's TERM jumpers: the ports' terminating resistors.
+constexpr const char* TermGroup = QT_TRANSLATE_NOOP("CardDefinition", "&Port Termination");
+
 // Circles of one title form one group; the pairs mark the two ports' blocks,
 // each circle naming its port and what the card prints beside the place.
 const CircleEntry circles[] = {
-    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Communication Protocol"), "A", "JP1"},
-    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Communication Protocol"), "B", "JP2"},
-    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Auto RTS"), "A", "AUTO A/RTS A"},
-    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Auto RTS"), "B", "AUTO B/RTS B"},
-    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Echo"), "A", "ECHO A"},
-    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Echo"), "B", "ECHO B"},
-    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS1"},
-    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS2"},
-    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS3"},
-    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Bias"), "", "BIAS4"},
-    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, QT_TRANSLATE_NOOP("CardDefinition", "C&LKX1/CLKX4"), "A", "CLK A"},
-    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, QT_TRANSLATE_NOOP("CardDefinition", "C&LKX1/CLKX4"), "B", "CLK B"},
-    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Port Termination"), "A", "TERM A"},
-    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, QT_TRANSLATE_NOOP("CardDefinition", "&Port Termination"), "B", "TERM B"},
+    {&TMainForm::CommProtA, "CommProtA", {108, 164, 37, 53}, &TMainForm::ComProtPanel, ProtocolGroup, "A", "JP1"},
+    {&TMainForm::ComProtB, "ComProtB", {108, 234, 37, 54}, &TMainForm::ComProtPanel, ProtocolGroup, "B", "JP2"},
+    {&TMainForm::RTSA, "RTSA", {466, 93, 26, 18}, &TMainForm::RTSPanel, AutoRtsGroup, "A", "AUTO A/RTS A"},
+    {&TMainForm::RTSB, "RTSB", {466, 123, 26, 18}, &TMainForm::RTSPanel, AutoRtsGroup, "B", "AUTO B/RTS B"},
+    {&TMainForm::EchoA, "EchoA", {466, 111, 26, 12}, &TMainForm::EchoPanel, EchoGroup, "A", "ECHO A"},
+    {&TMainForm::EchoB, "EchoB", {466, 140, 26, 12}, &TMainForm::EchoPanel, EchoGroup, "B", "ECHO B"},
+    {&TMainForm::Bias1, "Bias1", {160, 74, 21, 14}, &TMainForm::BiasPanel, BiasGroup, "", "BIAS1"},
+    {&TMainForm::Bias2, "Bias2", {150, 175, 21, 12}, &TMainForm::BiasPanel, BiasGroup, "", "BIAS2"},
+    {&TMainForm::Bias3, "Bias3", {161, 120, 23, 16}, &TMainForm::BiasPanel, BiasGroup, "", "BIAS3"},
+    {&TMainForm::Bias4, "Bias4", {157, 245, 25, 19}, &TMainForm::BiasPanel, BiasGroup, "", "BIAS4"},
+    {&TMainForm::ClockA, "ClockA", {298, 113, 29, 19}, &TMainForm::ClockPanel, ClockGroup, "A", "CLK A"},
+    {&TMainForm::ClockB, "ClockB", {295, 173, 29, 21}, &TMainForm::ClockPanel, ClockGroup, "B", "CLK B"},
+    {&TMainForm::TermA, "TermA", {160, 87, 21, 14}, &TMainForm::TermPanel, TermGroup, "A", "TERM A"},
+    {&TMainForm::TermB, "TermB", {150, 188, 21, 12}, &TMainForm::TermPanel, TermGroup, "B", "TERM B"},
 };
 // clang-format on
 
@@ -328,6 +362,8 @@ void BindTwin(TMainForm& form, const TwoJumperEntry& entry)
     const TTwoJumper* twin = form.*entry.twin;
     jumper->SetTwin(form.*entry.twin);
     jumper->SetMarkings(twin->Markings());
+    //: Tooltip of a jumper drawn faded in a popup: that jumper is set in the popup of another jumper group,
+    //: whose name (%1, without "&") follows: "Set under Auto RTS".
     const QString where = QCoreApplication::translate("CardDefinition", "Set under %1").arg(GroupOf(form, twin));
     jumper->setToolTip(where);
     jumper->setAccessibleDescription(where);

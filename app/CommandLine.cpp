@@ -65,6 +65,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
                                     "Writes the jumper plan to FILE (a PDF document, a PNG picture or a "
                                     "text, by the name's extension %1) and exits, without showing a window.")
             .arg(PlanExtensionsText()),
+        //: --help: the value that --plan takes, a file's name; the same word as FILE in the text of --plan.
         QCoreApplication::translate("CommandLine", "FILE"));
     const QCommandLineOption set(
         "set",
@@ -72,6 +73,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
             "CommandLine", "With --plan: chooses SETTING for the jumper group GROUP first, as its selector does"
                            " (e.g. --set \"Communication Protocol=RS-232\"; letter case is ignored). May be"
                            " given more than once."),
+        //: --help: the value that --set takes, the same words as GROUP and SETTING in the text of --set; keep the =.
         QCoreApplication::translate("CommandLine", "GROUP=SETTING"));
     parser.addOption(help);
     parser.addOption(version);
@@ -80,6 +82,7 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], std::optional<TPlan
 
     // The parser names the program by its file, where a link may have
     // started it under another name: the first line is made here.
+    //: The first line of --help: %1 is the program's name as it was started.
     const QString usage = QCoreApplication::translate("CommandLine", "Usage: %1 [options]").arg(program) + "\n"
                           + parser.helpText().section('\n', 1);
     auto refuse = [&](const QString& error) {

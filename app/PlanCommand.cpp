@@ -69,6 +69,8 @@ bool Choose(const TBoardHighlight* Circle, const QString& Setting)
     TComboBox* selector = SelectorOf(Circle);
     const int item = selector->IndexOfItem(Setting);
     if (item < 0) {
+        //: --plan's refusal of a --set: %1 the setting given, %2 the jumper group's name, %3 the group's settings,
+        //: joined by commas.
         Complain(QCoreApplication::translate("PlanCommand", "'%1' is no setting of %2; its settings are: %3")
                      .arg(Setting, Circle->CaptionText(), selector->Items().join(", ")));
         return false;
@@ -153,6 +155,8 @@ int ChooseAndWrite(const TPlanRequest& Request, TPlanFormat Format)
         return 2;
     QString error;
     // Every group not chosen here was asked for as it is: at its default.
+    //: After a group's setting in a plan written by --plan, in brackets: the setting is the card's default,
+    //: not chosen with --set ("RS-422/485 (default)").
     if (!WritePlanFile(*form.MakePlan(QCoreApplication::translate("PlanCommand", "default")), Request.FileName, Format,
                        &error)) {
         CannotWrite(QDir::toNativeSeparators(Request.FileName), error);

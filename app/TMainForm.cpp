@@ -84,14 +84,19 @@ void TMainForm::CreateMenus()
 
     File1 = bar->addMenu(FileMenuCaption());
     File1->setObjectName("File1");
+    //: File menu entry, the last: ends the program. Its accelerator differs from the File menu's other entries'.
     Exit2 = File1->addAction(tr("&Exit"));
     Exit2->setObjectName("Exit2");
     connect(Exit2, &QAction::triggered, this, [this] { Exit2Click(Exit2); });
 
     Help1 = bar->addMenu(HelpMenuCaption());
     Help1->setObjectName("Help1");
+    //: Help menu entry: shows the help window. Its accelerator differs from those of "Technical Support" and
+    //: "About" in the Help menu.
     Howtousethisprogram1 = Help1->addAction(tr("H&ow to use this program"));
     Howtousethisprogram1->setObjectName("Howtousethisprogram1");
+    //: Help menu entry: shows how to reach the card maker's technical support. Its accelerator differs from
+    //: those of "How to use this program" and "About" in the Help menu.
     TechnicalSupport1 = Help1->addAction(tr("&Technical Support"));
     TechnicalSupport1->setObjectName("TechnicalSupport1");
     connect(Howtousethisprogram1, &QAction::triggered, this,
@@ -105,6 +110,8 @@ void TMainForm::CreateSupporter()
     SetSup->setObjectName("SetSup");
     SetSup->SetCompanyName("Pelmora");
     SetSup->SetCardNameA("VX-2420");
+    //: Stands for %2 in the technical support's "You can call us %2 for any of your product questions."; the
+    //: number is the maker's in the United States, so from abroad with +1.
     SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at (800) 555-0142"));
     SetSup->SetMultiPort(true);
     SetSup->SetChannels(2);

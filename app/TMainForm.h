@@ -81,6 +81,8 @@ public:
     void AboutClick(QObject* Sender);
     // The jumper plan of what the window shows now; `DefaultNote` marks the
     // groups left at their first setting.
+    //: After a group's setting in the jumper plan, in brackets: the group's popup was never opened, so the plan
+    //: gives the card's default setting ("RS-422/485 (not yet chosen: default)").
     std::unique_ptr<TJumperPlan> MakePlan(const QString& DefaultNote = tr("not yet chosen: default")) const;
     void FormActivate(QObject* Sender);
     void Howtousethisprogram1Click(QObject* Sender);

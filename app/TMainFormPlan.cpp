@@ -70,11 +70,17 @@ QString NotPrintingQuestion(const PrintServiceAnswer& Answer)
 void TMainForm::CreatePlanMenus()
 {
     // Before "&Exit", which stays the last entry of the File menu.
+    //: File menu entry: shows the jumper plan in the print preview. The File menu's entries (Print, Save As,
+    //: Copy, Exit) each have an accelerator of their own.
     QAction* print = new QAction(tr("&Print Jumper Plan..."), File1);
     print->setObjectName("PrintPlan1");
     print->setShortcut(QKeySequence::Print);
+    //: File menu entry: saves the jumper plan as a PDF document, a PNG picture or a plain text. Its accelerator
+    //: differs from the File menu's other entries' (Print, Copy, Exit).
     QAction* save = new QAction(tr("Save Jumper Plan &As..."), File1);
     save->setObjectName("SavePlanAs1");
+    //: File menu entry: puts the jumper plan on the clipboard, as text and picture. Its accelerator differs from
+    //: the File menu's other entries' (Print, Save As, Exit).
     QAction* copy = new QAction(tr("&Copy Jumper Plan"), File1);
     copy->setObjectName("CopyPlan1");
     File1->insertActions(Exit2, {print, save, copy});
@@ -84,10 +90,15 @@ void TMainForm::CreatePlanMenus()
     connect(print, &QAction::triggered, this, [this, print] { RunReported([&] { PrintPlanClick(print); }); });
     connect(save, &QAction::triggered, this, [this, save] { RunReported([&] { SavePlanAsClick(save); }); });
     connect(copy, &QAction::triggered, this, [this, copy] { RunReported([&] { CopyPlanClick(copy); }); });
+    //: Title of the windows on the way to printing: the printer search, the question what to do without a
+    //: printer, and the print preview.
     printerSearch_ = new PrinterSearch(this, tr("Print Jumper Plan"));
     connect(printerSearch_, &PrinterSearch::Answered, this,
             [this](const PrintServiceAnswer& Answer) { RunReported([&] { PrintServiceAnswered(Answer); }); });
 
+    //: Help menu entry: the program's name, version and licence. Its accelerator differs from those of "How to
+    //: use this program" and "Technical Support" in the Help menu. A letter with an accent is a key of its own
+    //: (À is not A), but avoid one that only looks like another entry's letter.
     QAction* about = Help1->addAction(tr("&About"));
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, [this, about] { AboutClick(about); });
@@ -142,9 +153,12 @@ void TMainForm::SavePlanAs(TPlanFormat Format)
     QStringList filters;
     for (const TPlanFormatInfo& info : PlanFormats())
         filters << info.Filter();
+    //: Title of the save dialog of the jumper plan, and of the message when saving fails.
     QFileDialog dialog(this, tr("Save Jumper Plan As"), planFolder_, filters.join(";;"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectNameFilter(InfoOf(Format).Filter());
+    //: The file name the save dialog proposes for the jumper plan, without its extension: no spaces, no
+    //: slashes.
     dialog.selectFile(tr("jumper-plan") + PlanExtension(Format));
     // A name typed without an extension takes the chosen type's before the
     // dialog asks whether to replace an existing file.
@@ -184,6 +198,7 @@ void TMainForm::CopyPlanClick(QObject*)
 void TMainForm::AboutClick(QObject*)
 {
     QMessageBox::about(
+        //: Title of the About box; Setup is the program's name and stays.
         this, tr("About Setup"),
         "<p><b>Setup " SETUP_VERSION "</b><br>"
             + tr("Jumper settings for the %1 %2 serial card.").arg(SetSup->CompanyName(), SetSup->CardNameA())

@@ -24,42 +24,69 @@ QList<TPlanLabel> LabelsOf(const TRadioPanel* Panel)
     return labels;
 }
 
-// What to do with a jumper, for one jumper or for several alike.
+// What to do with a drawn jumper (`One`) and with rows of alike ones
+// (`Several`). A drawn jumper may stand for several of the card's jumpers
+// ("AUTO A and AUTO B"), each with a cap of its own: `One` is worded for
+// `Places` of them, which English says alike and other languages need not.
 struct TJumperWords {
     QString One;
     QString Several;
 };
 
-TJumperWords TwoPinWords(const TTwoJumper* Jumper)
+TJumperWords TwoPinWords(const TTwoJumper* Jumper, int Places)
 {
-    if (Jumper->Closed())
-        return {TJumperPlan::tr("cap on"), TJumperPlan::tr("caps on")};
-    return {TJumperPlan::tr("no cap"), TJumperPlan::tr("no caps")};
+    if (Jumper->Closed()) {
+        //: A step of the jumper plan, after the jumpers' names ("AUTO A and AUTO B: cap on"): fit a cap on
+        //: each of them; the plural form is for a step that names several jumpers.
+        return {TJumperPlan::tr("cap on", nullptr, Places),
+                //: A step for rows of alike jumpers ("JP1 and JP2, rows 1-5: caps on"): fit a cap on each.
+                TJumperPlan::tr("caps on")};
+    }
+    //: A step of the jumper plan, after the jumpers' names ("AUTO A and AUTO B: no cap"): take the cap off each
+    //: of them, or leave it off; the plural form is for a step that names several jumpers.
+    return {TJumperPlan::tr("no cap", nullptr, Places),
+            //: A step for rows of alike jumpers: take their caps off, or leave them off.
+            TJumperPlan::tr("no caps")};
 }
 
-TJumperWords ThreePinWords(const TThreeJumper* Jumper, const std::pair<QString, QString>& Sides)
+TJumperWords ThreePinWords(const TThreeJumper* Jumper, const std::pair<QString, QString>& Sides, int Places)
 {
     if (Jumper->JumperState() == jsOpen)
-        return {TJumperPlan::tr("no cap"), TJumperPlan::tr("no caps")};
+        return {TJumperPlan::tr("no cap", nullptr, Places), TJumperPlan::tr("no caps")};
     const bool left = Jumper->JumperState() == jsLeft;
     const QString side = left ? Sides.first : Sides.second;
-    const QString pins = left ? TJumperPlan::tr("pins 1-2") : TJumperPlan::tr("pins 2-3");
-    if (side.isEmpty())
-        return {TJumperPlan::tr("cap on %1").arg(pins), TJumperPlan::tr("caps on %1").arg(pins)};
-    return {TJumperPlan::tr("cap on %1 side (%2)").arg(side, pins),
+    //: The pins of a three-pin jumper that its cap joins, in a step of the jumper plan: the first and the middle.
+    const QString pinsLeft = TJumperPlan::tr("pins 1-2");
+    //: The pins of a three-pin jumper that its cap joins, in a step of the jumper plan: the middle and the last.
+    const QString pinsRight = TJumperPlan::tr("pins 2-3");
+    const QString pins = left ? pinsLeft : pinsRight;
+    if (side.isEmpty()) {
+        //: A step of the jumper plan: %1 is "pins 1-2" or "pins 2-3"; the plural form is for a step that
+        //: names several jumpers, each with a cap of its own.
+        return {TJumperPlan::tr("cap on %1", nullptr, Places).arg(pins),
+                //: A step for rows of alike jumpers: %1 is "pins 1-2" or "pins 2-3".
+                TJumperPlan::tr("caps on %1").arg(pins)};
+    }
+    //: A step of the jumper plan: %1 is the side's name as the card prints it (X1, 232), %2 "pins 1-2" or
+    //: "pins 2-3"; the plural form is for a step that names several jumpers, each with a cap of its own.
+    return {TJumperPlan::tr("cap on %1 side (%2)", nullptr, Places).arg(side, pins),
+            //: A step for rows of alike jumpers: %1 is the side's name as the card prints it (232, 422), %2
+            //: "pins 1-2" or "pins 2-3".
             TJumperPlan::tr("caps on the %1 side (%2)").arg(side, pins)};
 }
 
 TJumperWords WordsFor(const TCustomJumper* Jumper)
 {
+    const int places = std::max(1, int(Jumper->Markings().size()));
     if (const auto* two = qobject_cast<const TTwoJumper*>(Jumper))
-        return TwoPinWords(two);
-    return ThreePinWords(qobject_cast<const TThreeJumper*>(Jumper), SideNames(Jumper));
+        return TwoPinWords(two, places);
+    return ThreePinWords(qobject_cast<const TThreeJumper*>(Jumper), SideNames(Jumper), places);
 }
 
 // A step: where, and what to do there.
 QString Step(const QString& Place, const QString& Action)
 {
+    //: A step of the jumper plan: %1 where (the card's names of the jumpers), %2 what to do there ("cap on").
     return TJumperPlan::tr("%1: %2").arg(Place, Action);
 }
 
@@ -231,7 +258,16 @@ QString TJumperPlan::SettingText(const TPlanGroup& Group) const
 
 QString TJumperPlan::Text() const
 {
-    QList<QStringList> rows = {{tr("No."), tr("Group"), tr("Setting"), tr("On the card"), tr("What to do")}};
+    //: Heading of the plan's text table: the column of the sections' numbers, abbreviated as the column is narrow.
+    QList<QStringList> rows = {{tr("No."),
+                                //: Heading of the plan's text table: the column of the jumper groups' names.
+                                tr("Group"),
+                                //: Heading of the plan's text table: the column of the groups' settings.
+                                tr("Setting"),
+                                //: Heading of the plan's text table: the column of the card's names of the places.
+                                tr("On the card"),
+                                //: Heading of the plan's text table: the column of the steps.
+                                tr("What to do")}};
     for (const TPlanGroup& group : FGroups) {
         const QStringList steps = group.Steps.isEmpty() ? QStringList{"-"} : group.Steps;
         rows << QStringList{QString::number(group.Number), group.Title, SettingText(group), group.Blocks.join(", "),

@@ -148,6 +148,7 @@ void TPlanDocument::PaintLegend(QPainter& Painter, qreal Top) const
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
     DrawLine(Painter, QRectF(Margin, Top, LayoutWidth - 2 * Margin, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
+             //: Heading of the jumper plan's legend, which explains how its jumpers are drawn.
              TJumperPlan::tr("How to read the drawings"));
     TTwoJumper capped;
     capped.SetClosed(true);
@@ -216,10 +217,13 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(13, true));
     DrawLine(Painter, QRectF(Margin, y, width, LineHeight + 4), Qt::AlignLeft | Qt::AlignVCenter,
+             //: Heading of a section of the jumper plan: %1 its number, %2 the jumper group, %3 its setting.
              TJumperPlan::tr("%1. %2: %3").arg(Group.Number).arg(Group.Title, FPlan.SettingText(Group)));
     y += LineHeight + 4;
     Painter.setFont(FontOf(11));
     DrawLine(Painter, QRectF(Margin, y, width, LineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+             //: Under a section's heading in the jumper plan: %1 the card's names of the group's places ("JP1,
+             //: JP2"), %2 the section's number, which rings them on the plan's photograph of the card.
              TJumperPlan::tr("On the card: %1 (ringed %2 on the photograph)")
                  .arg(Group.Blocks.join(", "))
                  .arg(Group.Number));

@@ -71,8 +71,11 @@ std::optional<QByteArray> TextContents(const TJumperPlan& Plan, QString*)
 // allocation of its own fails.
 constexpr qint64 MiB = 1024 * 1024;
 const QList<TPlanFormatInfo> Formats = {
+    //: A file type of the jumper plan, in the save dialog's list of types.
     {TPlanFormat::Pdf, QT_TRANSLATE_NOOP("TPlanFile", "PDF document"), "pdf", PdfContents, 56 * MiB},
+    //: A file type of the jumper plan, in the save dialog's list of types: one picture of the whole plan.
     {TPlanFormat::Png, QT_TRANSLATE_NOOP("TPlanFile", "PNG picture"), "png", PlanPng, 40 * MiB},
+    //: A file type of the jumper plan, in the save dialog's list of types: a table in plain text (UTF-8).
     {TPlanFormat::Text, QT_TRANSLATE_NOOP("TPlanFile", "Plain text"), "txt", TextContents, 1 * MiB},
 };
 
@@ -155,6 +158,8 @@ QString PlanExtensionsText()
     for (const TPlanFormatInfo& info : Formats)
         extensions << "." + info.Extension;
     const QString last = extensions.takeLast();
+    //: The plan's file name extensions in --help: %1 all but the last, joined by commas, %2 the last (".pdf,
+    //: .png or .txt").
     return QCoreApplication::translate("TPlanFile", "%1 or %2").arg(extensions.join(", "), last);
 }
 

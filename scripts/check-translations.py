@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Checks that every shipped language is complete: its .ts file, refreshed
 from the sources by lupdate into a scratch copy, has a finished translation
-for every source text, no entry whose source text is gone, and the same
-placeholders (%1, %2, ...) as each source text; and the desktop entry and the
+for every source text (every plural form of one counted with %n), no entry
+whose source text is gone, and the same placeholders (%1, %2, ...) as each
+source text; a source text of fewer than three words carries a translator
+comment (`//:` before its tr() call), since alone it says too little of
+where it stands and what it means; and the desktop entry and the
 AppStream metainfo name and summarise the program in that language too, and
 the desktop entry gives the words a user of that language searches its menu
 for; and the manual page has a translation into it.
@@ -21,6 +24,8 @@ from pathlib import Path
 # The folders whose sources hold the program's texts.
 SOURCE_FOLDERS = ["app", "setupctrls", "plan", "platform"]
 PLACEHOLDER = re.compile(r"%\d+")
+# Source texts of fewer words need a translator comment.
+WORDS_WITHOUT_COMMENT = 3
 
 
 def refreshed(lupdate, project, ts_file, scratch):
@@ -32,6 +37,14 @@ def refreshed(lupdate, project, ts_file, scratch):
     return ElementTree.parse(copy).getroot()
 
 
+def translated_texts(translation):
+    """The texts of a translation: its plural forms, or its one text."""
+    if translation is None:
+        return []
+    forms = translation.findall("numerusform")
+    return [form.text or "" for form in forms] if forms else [translation.text or ""]
+
+
 def message_faults(root, language):
     faults = []
     for context in root.iter("context"):
@@ -40,14 +53,22 @@ def message_faults(root, language):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else "unfinished"
-            text = translation.text or "" if translation is not None else ""
+            texts = translated_texts(translation)
             where = f"{language}: {name}: {source!r}"
             if kind in ("vanished", "obsolete"):
                 faults.append(f"{where}: no longer in the sources")
-            elif kind == "unfinished" or not text:
+                continue
+            if kind == "unfinished" or not all(texts):
                 faults.append(f"{where}: not translated")
-            elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                faults.append(f"{where}: the translation's placeholders differ: {text!r}")
+            else:
+                faults += [
+                    f"{where}: the translation's placeholders differ: {text!r}"
+                    for text in texts
+                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text))
+                ]
+            commented = message.findtext("extracomment") or message.findtext("comment")
+            if len(source.replace("&", "").split()) < WORDS_WITHOUT_COMMENT and not commented:
+                faults.append(f"{where}: a text this short needs a translator comment (//: before its tr() call)")
     return faults
 
 

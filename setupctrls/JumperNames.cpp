@@ -95,6 +95,8 @@ std::pair<QString, QString> SideNames(const TCustomJumper* Jumper)
 QString JumperPlace(const TCustomJumper* Jumper)
 {
     if (!Jumper->Markings().isEmpty())
+        //: Joins the card's names of the jumpers that one drawing stands for ("AUTO A and AUTO B"); keep the
+        //: spaces around it.
         return Jumper->Markings().join(QCoreApplication::translate("JumperNames", " and "));
     if (qobject_cast<const TTwoJumper*>(Jumper)) {
         if (const QLabel* label = LabelBeside(Jumper))
@@ -114,14 +116,18 @@ int JumperRow(const TCustomJumper* Jumper)
 QString RowName(const TCustomJumper* Jumper, int Row)
 {
     if (Jumper->Markings().isEmpty())
+        //: One of several alike three-pin jumpers that the card prints no name for, %1 its number.
         return QCoreApplication::translate("JumperNames", "jumper %1").arg(Row);
+    //: A row of a jumper block, %1 its number as the card prints it: "JP1 and JP2, row 3".
     return QCoreApplication::translate("JumperNames", "row %1").arg(Row);
 }
 
 QString RowsName(const TCustomJumper* Jumper, int Count)
 {
     if (Jumper->Markings().isEmpty())
+        //: All of several alike three-pin jumpers that the card prints no name for, %1 how many.
         return QCoreApplication::translate("JumperNames", "jumpers 1-%1").arg(Count);
+    //: All rows of a jumper block, %1 how many: "JP1 and JP2, rows 1-5: caps on ...".
     return QCoreApplication::translate("JumperNames", "rows 1-%1").arg(Count);
 }
 

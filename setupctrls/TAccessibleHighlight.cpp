@@ -39,7 +39,12 @@ QString TAccessibleHighlight::text(QAccessible::Text Kind) const
         const TPopupForm* popup = Popup();
         if (!popup || !popup->isVisible())
             return {};
-        return Pinned() ? TBoardHighlight::tr("popup pinned") : TBoardHighlight::tr("popup open");
+        if (Pinned()) {
+            //: For screen readers, a circle's state: its group's popup is open and stays open (clicked).
+            return TBoardHighlight::tr("popup pinned");
+        }
+        //: For screen readers, a circle's state: its group's popup is open while the pointer is over the circle.
+        return TBoardHighlight::tr("popup open");
     }
     default: return QAccessibleWidget::text(Kind);
     }

@@ -60,10 +60,13 @@ QString TAccessibleJumper::Position() const
 {
     const TThreeJumper* jumper = ThreePin();
     if (jumper->JumperState() == jsOpen)
+        //: For screen readers, the state of a three-pin jumper: no cap on it (an adjective, not "to open").
         return TCustomJumper::tr("open");
     const auto [left, right] = SideNames(jumper);
     if (jumper->JumperState() == jsLeft)
+        //: For screen readers, the state of a three-pin jumper: its cap on the left pin and the middle one.
         return left.isEmpty() ? TCustomJumper::tr("left") : left;
+    //: For screen readers, the state of a three-pin jumper: its cap on the right pin and the middle one.
     return right.isEmpty() ? TCustomJumper::tr("right") : right;
 }
 

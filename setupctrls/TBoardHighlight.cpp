@@ -293,7 +293,9 @@ QString TBoardHighlight::PlaceInGroup() const
     const bool portPair = members.size() == 2 && !members[0]->FPort.isEmpty() && !members[1]->FPort.isEmpty()
                           && members[0]->FPort != members[1]->FPort;
     if (portPair)
+        //: Where a circle is, among the circles of its group: %1 is the card's port, A or B.
         return tr("port %1").arg(FPort);
+    //: Where a circle is, among the circles of its group: number %1 of %2.
     return tr("%1 of %2").arg(members.indexOf(const_cast<TBoardHighlight*>(this)) + 1).arg(members.size());
 }
 

@@ -43,10 +43,16 @@ TBoardHighlight* TBoardHighlight::EntryMaker(const QAction* Entry)
 QString TBoardHighlight::KindCaption(THighlightType Kind)
 {
     switch (Kind) {
+    //: Menu of the menu bar, beside File, Settings and Help, listing the circles for the card's options; its
+    //: accelerator differs from the other menus'.
     case htOptions: return tr("&Options");
+    //: Menu of the menu bar, beside File, Settings and Help, listing the circles that calibrate the card; its
+    //: accelerator differs from the other menus'.
     case htCalibration: return tr("&Calibration");
     case htSettings: break;
     }
+    //: Menu of the menu bar, between File and Help, listing the jumper groups; its accelerator differs from
+    //: those of File and Help.
     return tr("&Settings");
 }
 

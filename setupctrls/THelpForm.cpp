@@ -28,6 +28,7 @@ THelpForm::THelpForm(QWidget* owner, const QString& document)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName("HelpForm");
+    //: Title of the help window, which opens at the start.
     setWindowTitle(tr("Instructions for Settings utility"));
     KeepOutOfTaskbar(this);
     resize(NewWindowSize);
@@ -59,6 +60,7 @@ void THelpForm::CreateControls(const QString& document)
     // starts at the top.
     HelpRich->moveCursor(QTextCursor::Start);
 
+    //: Button of the help window: closes it, to start using the program (not a calibration's Start).
     StartButton = new QPushButton(tr("Start"), this);
     StartButton->setObjectName("StartButton");
     StartButton->setGeometry(0, 105, 173, 25);

@@ -32,6 +32,7 @@ QPlainTextEdit* TMemoForm::CreateMemo(const QString& name, int closeLeft)
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+    //: Button that closes the technical support's window or the list of installed cards.
     CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(closeLeft, 105, 73, 25);

@@ -142,10 +142,13 @@ void TPopupForm::BuildControls(int MemoHeight)
     PopupStatus->addWidget(new QLabel(PopupStatus), 1);
     SetAnchors(PopupStatus, akLeft | akRight | akBottom);
 
+    //: Button of a jumper group's popup: opens the previous group's popup, in the Settings menu's order.
     PreviousButton = AddButton("PreviousButton", tr("Previous"), 6, &TPopupForm::PreviousClicked);
     SetAnchors(PreviousButton, akLeft | akBottom);
+    //: Button of a jumper group's popup: opens the next group's popup, in the Settings menu's order.
     NextButton = AddButton("NextButton", tr("Next"), (cw - 58) / 2, &TPopupForm::NextClicked);
     SetAnchors(NextButton, akBottom);
+    //: Button of a jumper group's popup: closes it, the jumpers set as shown (nothing is undone or applied).
     DoneButton = AddButton("DoneButton", tr("Done"), cw - 64, &TPopupForm::DoneClicked);
     SetAnchors(DoneButton, akRight | akBottom);
 

@@ -71,29 +71,55 @@ QString TSetupSupporter::HelpDocument() const
     document += HelpParagraph(tr("This program will help you configure the option jumpers and settings associated "
                                  "with this product. You should have the product in-hand when first using this "
                                  "program."));
+    //: Help: %1 is "Yellow circles", in yellow, which opens the sentence.
     document += HelpParagraph(tr("%1 provide information on configuring jumpers and switches."),
+                              //: Help: the subject of "%1 provide information on configuring jumpers and
+                              //: switches.", in yellow: the circles of the jumper groups.
                               {Lead(1, tr("Yellow circles"))});
+    //: Help: %1 is "Blue circles", in blue, which opens the sentence.
     document += HelpParagraph(tr("%1 are informational only. They provide information on standard and optional "
                                  "features of the product family."),
+                              //: Help: the subject of "%1 are informational only.", in blue.
                               {Lead(2, tr("Blue circles"))});
+    //: Help: %1 is "Red circles", which opens the sentence; %2 "setup circles" (the yellow circles, in yellow)
+    //: and %3 "calibration circles" (the red ones, in red), in the grammatical case this sentence needs.
     document += HelpParagraph(
         tr("%1 handle calibration and types of configuration that require actually "
            "controlling the hardware device. Run this settings program again once the card "
            "is installed. Repeat the %2 (using the same settings) to configure this program, "
            "then perform the %3."),
-        {Lead(3, tr("Red circles")), Coloured(1, tr("setup circles")), Coloured(3, tr("calibration circles"))});
+        //: Help: the subject of "%1 handle calibration ...", in red.
+        {Lead(3, tr("Red circles")),
+         //: Help: %2 of "Repeat the %2 (using the same settings) ...": the yellow circles of the jumper groups.
+         Coloured(1, tr("setup circles")),
+         //: Help: %3 of "... then perform the %3.": the red circles, which calibrate the card once installed.
+         Coloured(3, tr("calibration circles"))});
+    //: Help: %1, %2 and %3 are "setup", "features" and "calibration", each in its circles' colour, in the
+    //: grammatical case this sentence needs; "popups" are the small windows that the circles open.
     document += HelpParagraph(tr("Mouse over the highlight circles to see configuration or information popups for "
                                  "%1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You "
                                  "can have all or as many of these popups onscreen at the same time as you desire."),
-                              {Coloured(1, tr("setup")), Coloured(2, tr("features")), Coloured(3, tr("calibration"))});
+                              //: Help: %1 of "... popups for %1, %2, and %3.": the windows of the yellow
+                              //: circles, where the jumpers are set.
+                              {Coloured(1, tr("setup")),
+                               //: Help: %2 of "... popups for %1, %2, and %3.": the windows of the blue circles,
+                               //: which describe the card's features.
+                               Coloured(2, tr("features")),
+                               //: Help: %3 of "... popups for %1, %2, and %3.": the windows of the red circles,
+                               //: which calibrate the card.
+                               Coloured(3, tr("calibration"))});
     if (FMultiPort) {
-        document += R"({\fs32\b )" + RtfEscaped(tr("Note:")) + "} "
-                    + HelpParagraph(tr("Make sure to set the jumpers for each option group \u2014 the configuration "
-                                       "options for each port are handled identically; this program only shows the "
-                                       "setup once, but you need to perform this setup for each group of options on "
-                                       "your device."));
+        //: Help: the bold lead of the note that follows ("Make sure to set the jumpers ...").
+        const QString lead = tr("Note:");
+        //: Help: the card has a block of jumpers for each of its ports; the program shows each group once, for
+        //: all ports, and "each group of options on your device" means each port's block.
+        const QString note = tr("Make sure to set the jumpers for each option group \u2014 the configuration options "
+                                "for each port are handled identically; this program only shows the setup once, but "
+                                "you need to perform this setup for each group of options on your device.");
+        document += R"({\fs32\b )" + RtfEscaped(lead) + "} " + HelpParagraph(note);
     }
     if (FOnGetCardString) {
+        //: Help: %1 is the card's name, %2 the File menu's entry "Display %1 Cards Installed".
         document += HelpParagraph(tr("To see a list of %1 cards installed, click \"%2\" under the File menu.")
                                       .arg(card, CardListEntryText(card)));
     }
@@ -133,11 +159,16 @@ QString TSetupSupporter::SupportText() const
 
 QString TSetupSupporter::ProgramTitle(const QString& Product) const
 {
-    return FBSeries ? tr("%1 Series Settings Program").arg(Product) : tr("%1 Settings Program").arg(Product);
+    //: Title of the help and the title across the main window: %1 is the maker's and the card's name.
+    return FBSeries ? tr("%1 Series Settings Program").arg(Product)
+                    //: Title of the help and the title across the main window: %1 is the maker's and the
+                    //: card's name.
+                    : tr("%1 Settings Program").arg(Product);
 }
 
 QString TSetupSupporter::CardListEntryText(const QString& Card)
 {
+    //: File menu entry, the first, when the program can list the cards: %1 is the card's name.
     return tr("Display %1 Cards Installed").arg(Card);
 }
 
@@ -145,7 +176,10 @@ QString TSetupSupporter::TitleText(bool CardFound) const
 {
     if (CardFound)
         return ProgramTitle(CardName());
-    return FBSeries ? tr("No %1 Series Card Found").arg(CardName()) : tr("No %1 Found").arg(CardName());
+    //: The title across the main window when no card is found: %1 is the card's name.
+    return FBSeries ? tr("No %1 Series Card Found").arg(CardName())
+                    //: The title across the main window when no card is found: %1 is the card's name.
+                    : tr("No %1 Found").arg(CardName());
 }
 
 void TSetupSupporter::SetupSupport()
@@ -206,6 +240,7 @@ void TSetupSupporter::AddCardListEntry(const QString& cardName)
 
 bool TSetupSupporter::BuildCardList(const QString& cardName)
 {
+    //: Title of the window that lists the installed cards: %1 is the card's name.
     FPciForm = new TPCIForm(FOwner, tr("%1 Cards installed").arg(cardName));
     QAbstractButton* close = FPciForm->CloseButton;
     connect(close, &QAbstractButton::clicked, this, [this, close] { CloseButtonClick(close); });
@@ -225,8 +260,10 @@ bool TSetupSupporter::BuildCardList(const QString& cardName)
             cardFound = true;
         }
     }
-    if (!cardFound)
+    if (!cardFound) {
+        //: In the list of installed cards, when the driver finds none.
         list->setPlainText(tr("No Card Found"));
+    }
     return cardFound;
 }
 
@@ -294,8 +331,10 @@ void TSetupSupporter::CalibrationRound()
         FOnBeginCalib(this);
     if (!FOnGetCalibString) {
         SetCalibrating(false);
-        Warn(tr("Error: calibration begun, but OnGetCalibString isn't assigned."), tr("OnGetCalibString Not Assigned"),
-             QMessageBox::Ok, QMessageBox::Ok);
+        //: A programming fault's message; OnGetCalibString is the name of a handler and stays.
+        Warn(tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+             //: Title of a programming fault's message; OnGetCalibString is the name of a handler and stays.
+             tr("OnGetCalibString Not Assigned"), QMessageBox::Ok, QMessageBox::Ok);
         EndCalibration();
         return;
     }
@@ -318,6 +357,7 @@ void TSetupSupporter::CalibrationRound()
     const QMessageBox::StandardButton answer =
         Warn(tr("Total A/D failure. The card may not be installed, or it may be installed at a "
                 "different base address."),
+             //: Title of the message that calibration read nothing from the card's analog-to-digital converter.
              tr("Total A/D failure"), QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Retry)
         SetCalibrating(true);
@@ -327,6 +367,7 @@ void TSetupSupporter::CalibrationRound()
 
 void TSetupSupporter::ShowChannelReading(std::uint8_t Channel, const QString& Text)
 {
+    //: Calibration: a channel of the card's analog-to-digital converter, %1 its number, before its reading.
     const QString line = tr("Channel %1").arg(Channel) + '\t' + Text;
     const QList<TCalibDisplay> displays = CalibDisplays;
     for (const TCalibDisplay& display : displays) {
@@ -352,6 +393,7 @@ void TSetupSupporter::EndCalibration()
             const TNotifyEvent handler = FOnStartButtonClick;
             if (handler)
                 connect(button, &QAbstractButton::clicked, button, [handler, button] { handler(button); });
+            //: Calibration: the button that starts a calibration round again (a verb, as on a button).
             button->setText(tr("Start"));
         }
     }

@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "JumperNames.h"
+#include "Languages.h"
 #include "MainFormFixture.h"
 #include "Pictures.h"
 #include "TBoardHighlight.h"
@@ -20,8 +21,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <limits>
@@ -425,6 +428,61 @@ private slots:
         const QString text = RunCommand("pdftotext", {pdf, "-"}).out.simplified();
         const QString line = QString("On the card: CLK A, CLK B (ringed %1 on the photograph)").arg(clock->Number);
         QVERIFY2(text.contains(line), qPrintable(text));
+    }
+
+    void stepsGiveEachJumperItsCap_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("steps");
+        // clang-format off
+        QTest::newRow("German") << "de" << QStringList{
+            "JP1 und JP2, Reihen 1-5: Steckbrücken auf Seite 422 stecken (Pins 2-3)",
+            "AUTO A und AUTO B: Steckbrücken stecken",
+            "RTS A und RTS B: Steckbrücken abziehen",
+            "ECHO A und ECHO B: Steckbrücken stecken",
+            "BIAS1 und BIAS2: Steckbrücken stecken",
+            "BIAS3 und BIAS4: Steckbrücken stecken",
+            "CLK A und CLK B: Steckbrücken auf Seite X1 stecken (Pins 1-2)",
+            "TERM A und TERM B: Steckbrücken stecken"};
+        QTest::newRow("French") << "fr" << QStringList{
+            "JP1 et JP2, rangées 1-5\u00a0: mettre les cavaliers côté 422 (broches 2-3)",
+            "AUTO A et AUTO B\u00a0: mettre les cavaliers",
+            "RTS A et RTS B\u00a0: retirer les cavaliers",
+            "ECHO A et ECHO B\u00a0: mettre les cavaliers",
+            "BIAS1 et BIAS2\u00a0: mettre les cavaliers",
+            "BIAS3 et BIAS4\u00a0: mettre les cavaliers",
+            "CLK A et CLK B\u00a0: mettre les cavaliers côté X1 (broches 1-2)",
+            "TERM A et TERM B\u00a0: mettre les cavaliers"};
+        // clang-format on
+    }
+
+    // A step that names two of the card's jumpers puts a cap on each, in
+    // every language: "AUTO A und AUTO B: Steckbrücke stecken" reads as one
+    // cap across both. The text, the picture and the PDF take the same steps.
+    void stepsGiveEachJumperItsCap()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, steps);
+        app.Stop();
+        const QList<QTranslator*> translators = InstallTranslators(*qApp, {language});
+        const auto english = qScopeGuard([&] { qDeleteAll(translators); });
+        QVERIFY(!translators.isEmpty());
+        QVERIFY(app.Start());
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        QStringList planned;
+        for (const TPlanGroup& group : plan->Groups())
+            planned << group.Steps;
+        QCOMPARE(planned, steps);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("plan.pdf");
+        QString error;
+        QVERIFY2(WritePlanFile(*plan, pdf, TPlanFormat::Pdf, &error), qPrintable(error));
+        const QString text = RunCommand("pdftotext", {"-layout", pdf, "-"}).out.simplified();
+        for (const QString& step : steps) {
+            QVERIFY2(plan->Text().contains(step), qPrintable(step));
+            QVERIFY2(text.contains(step.simplified()), qPrintable(step));
+        }
     }
 
     // The picture and the PDF draw the caps where the plan says: the AUTO

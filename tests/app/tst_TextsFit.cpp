@@ -2,10 +2,12 @@
 // speaks, at the sizes the windows and controls have: labels, buttons,
 // selector items, window captions, the title, and every line of the jumper
 // plan. German runs about a third longer than English; a translation that
-// does not fit is reworded, the sizes stay.
+// does not fit is reworded, the sizes stay. And in every language each menu
+// keeps its entries' accelerators apart.
 
 #include "Languages.h"
 #include "MainFormFixture.h"
+#include "MenuCaption.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TJumperPlan.h"
@@ -14,11 +16,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -97,6 +108,45 @@ void CheckWindow(const QWidget* Window, QStringList& Cut)
     }
 }
 
+// Entries of a menu, or of the menu bar, that share an accelerator. Keys are
+// compared as the keyboard sends them: "&À propos" and "&Assistance" are two.
+QStringList SameKeys(const QWidget* Menu, const QString& Name)
+{
+    QHash<QKeySequence, QString> taken;
+    QStringList clashes;
+    for (const QAction* entry : Menu->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(entry->text());
+        if (key.isEmpty())
+            continue;
+        if (taken.contains(key))
+            clashes << QString("%1: \"%2\" and \"%3\" (%4)").arg(Name, taken[key], entry->text(), key.toString());
+        else
+            taken.insert(key, entry->text());
+    }
+    return clashes;
+}
+
+// The context menu a text field or box offers (Qt's own entries, in Qt's
+// translation); null for other controls.
+std::unique_ptr<QMenu> ContextMenuOf(QWidget* Control)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(Control))
+        return std::unique_ptr<QMenu>(field->createStandardContextMenu());
+    if (auto* box = qobject_cast<QPlainTextEdit*>(Control))
+        return std::unique_ptr<QMenu>(box->createStandardContextMenu());
+    if (auto* box = qobject_cast<QTextEdit*>(Control))
+        return std::unique_ptr<QMenu>(box->createStandardContextMenu());
+    return nullptr;
+}
+
+void AddLanguages()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 } // namespace
 
 class TextsFitTest : public QObject
@@ -104,13 +154,7 @@ class TextsFitTest : public QObject
     Q_OBJECT
 
 private slots:
-    void everyTextShowsWhole_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        for (const QString& language : TranslatedLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void everyTextShowsWhole_data() { AddLanguages(); }
 
     // The popup of every group, the help and support windows, the title
     // across the main window and the jumper plan.
@@ -136,6 +180,39 @@ private slots:
         window.Stop();
         qDeleteAll(translators);
         QVERIFY2(cut.isEmpty(), qPrintable(language + " cuts:\n" + cut.join('\n')));
+    }
+
+    void menusKeepTheirAcceleratorsApart_data() { AddLanguages(); }
+
+    // The menu bar, each of its menus and the context menus of the text
+    // fields and boxes of every window, the popups' included: a key two
+    // entries share only walks between them.
+    void menusKeepTheirAcceleratorsApart()
+    {
+        QFETCH(QString, language);
+        const QList<QTranslator*> translators = InstallTranslators(*qApp, {language});
+        const auto english = qScopeGuard([&] { qDeleteAll(translators); });
+        MainFormFixture window;
+        QVERIFY(window.Start());
+        for (const TBoardHighlight* circle : window.form->BoardImage1->Groups()) {
+            QWidget* popup = window.OpenGroup(circle->Title(), circle->RadioPanel());
+            QVERIFY2(popup, qPrintable(circle->Title()));
+            popup->close();
+        }
+        QStringList clashes = SameKeys(window.form->menuBar(), "menu bar");
+        QStringList menus;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+                clashes << SameKeys(menu, menu->title());
+                menus << menu->title();
+            } else if (const std::unique_ptr<QMenu> context = ContextMenuOf(widget)) {
+                clashes << SameKeys(context.get(), "context menu of " + Where(widget));
+            }
+        }
+        for (const QString& title : {FileMenuCaption(), TBoardHighlight::KindCaption(htSettings), HelpMenuCaption()})
+            QVERIFY2(menus.contains(title), qPrintable(title));
+        window.Stop();
+        QVERIFY2(clashes.isEmpty(), qPrintable(language + ":\n" + clashes.join('\n')));
     }
 };
 

@@ -34,7 +34,11 @@ public:
         qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     bool Loaded() const { return !own_.isEmpty() && !qt_.isEmpty(); }
-    QString Own(const char* context, const char* source) const { return own_.translate(context, source); }
+    // `n`: how many things a text with plural forms counts.
+    QString Own(const char* context, const char* source, int n = -1) const
+    {
+        return own_.translate(context, source, nullptr, n);
+    }
     QString Qt(const char* context, const char* source) const { return qt_.translate(context, source); }
 
 private:
@@ -129,7 +133,7 @@ private slots:
             texts.Own("TJumperPlan", "Jumper plan for the %1 %2").arg("Pelmora", "VX-2420"),
             texts.Own("TJumperPlan", "How to read the drawings"),
             texts.Own("TJumperPlan", "%1: %2")
-                .arg("AUTO A" + texts.Own("JumperNames", " and ") + "AUTO B", texts.Own("TJumperPlan", "cap on")),
+                .arg("AUTO A" + texts.Own("JumperNames", " and ") + "AUTO B", texts.Own("TJumperPlan", "cap on", 2)),
             Simplified(
                 texts.Own("TJumperPlan", "On the card: %1 (ringed %2 on the photograph)").arg("JP1, JP2").arg(1)),
         };
