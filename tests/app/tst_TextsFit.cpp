@@ -7,7 +7,7 @@
 
 #include "Languages.h"
 #include "MainFormFixture.h"
-#include "MenuCaption.h"
+#include "MainMenuCaptions.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TJumperPlan.h"
