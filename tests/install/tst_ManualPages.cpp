@@ -1,11 +1,13 @@
 // The manual pages the package installs, rendered by man as a reader sees
 // them: each renders without a warning, has its sections under headings of
-// its own language, and lists every option the English page lists.
+// its own language, and lists every option the English page lists; man
+// finds the page of the reader's language where the install puts them.
 
 #include "Commands.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -85,6 +87,35 @@ private slots:
             QVERIFY2(found.contains(heading), qPrintable(heading + " not in: " + found.join(" | ")));
         const QSet<QString> missing = options - Options(rendering.text);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.begin(), missing.end()).join(' ')));
+    }
+
+    void manFindsThePageOfTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("de") << "de"
+                            << "BEZEICHNUNG";
+        QTest::newRow("fr") << "fr"
+                            << "NOM";
+        QTest::newRow("en") << "en"
+                            << "NAME";
+    }
+
+    // Installed as the package installs it, `man -L <language>` shows the
+    // page in that language.
+    void manFindsThePageOfTheReadersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, heading);
+        QTemporaryDir prefix;
+        const Command install = RunCommand(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix.path()});
+        QVERIFY2(install.status == 0, qPrintable(install.err));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MANPATH", prefix.filePath("share/man"));
+        environment.insert("MANWIDTH", "80");
+        const Command man = RunCommand("man", {"-L", language, SETUP_PROGRAM_NAME}, {.environment = environment});
+        QVERIFY2(man.status == 0, qPrintable(man.err));
+        QCOMPARE(Headings(man.out).value(1), heading);
     }
 };
 
