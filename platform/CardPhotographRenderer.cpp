@@ -31,7 +31,9 @@ const QColor Silkscreen(236, 238, 226);
 const QColor Gold(218, 172, 78);
 
 constexpr unsigned Seed = 2420;
-std::mt19937 noise(Seed);
+// Every drawing starts the noise anew; the plan may draw the card off the
+// window's thread.
+thread_local std::mt19937 noise(Seed);
 
 double Uniform(double low, double high)
 {
@@ -326,24 +328,25 @@ void DConnector(QPainter& p, double centerY, const QString& name)
     Text(p, QPointF(64, top + 124), name, 6.5);
 }
 
-// A pin header (black housing, square gold pins) filling `area`, with jumper
-// caps over pairs of neighbouring pins in a row.
-void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumperCap>& caps = {})
+// A pin header (black housing, square gold pins) filling its area, with
+// jumper caps over pairs of neighbouring pins in a row.
+void Header(QPainter& p, const TJumperBlock& block)
 {
-    const double pitchX = area.width() / columns;
-    const double pitchY = area.height() / rows;
+    const QRectF area = block.Area;
+    const double pitchX = area.width() / block.Columns;
+    const double pitchY = area.height() / block.Rows;
     const QRectF housing = area.adjusted(1.2, 1.2, -1.2, -1.2);
     Outline(p, area.adjusted(-0.8, -0.8, 0.8, 0.8));
     p.setPen(QPen(QColor(6, 6, 6), 0.7));
     p.setBrush(QColor(26, 26, 28));
     p.drawRect(housing);
     p.setPen(QPen(QColor(60, 60, 64), 0.6));
-    for (int row = 1; row < rows; ++row)
+    for (int row = 1; row < block.Rows; ++row)
         p.drawLine(QPointF(housing.left() + 1, area.top() + row * pitchY),
                    QPointF(housing.right() - 1, area.top() + row * pitchY));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QPointF c(area.left() + (column + 0.5) * pitchX, area.top() + (row + 0.5) * pitchY);
+    for (int row = 0; row < block.Rows; ++row) {
+        for (int column = 0; column < block.Columns; ++column) {
+            const QPointF c = block.Pin(row, column);
             const double half = std::min(pitchX, pitchY) * 0.2;
             QLinearGradient pin(c - QPointF(half, half), c + QPointF(half, half));
             pin.setColorAt(0, QColor(255, 236, 170));
@@ -354,9 +357,8 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumper
             p.drawRect(QRectF(c - QPointF(half, half), c + QPointF(half, half)));
         }
     }
-    for (const TJumperCap& cap : caps) {
-        const QRectF r(area.left() + cap.Column * pitchX + pitchX * 0.08, area.top() + cap.Row * pitchY + 0.6,
-                       pitchX * 1.84, pitchY - 1.2);
+    for (const TJumperCap& cap : block.Caps) {
+        const QRectF r = block.CapPlace(cap);
         QLinearGradient plastic(r.topLeft(), r.bottomLeft());
         plastic.setColorAt(0, QColor(40, 62, 120));
         plastic.setColorAt(0.3, QColor(70, 96, 160));
@@ -369,10 +371,10 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumper
     }
 }
 
-void DrawJumpers(QPainter& p)
+void DrawJumpers(QPainter& p, const QList<TJumperBlock>& blocks)
 {
-    for (const TJumperBlock& block : JumperBlocks())
-        Header(p, block.Area, block.Columns, block.Rows, block.Caps);
+    for (const TJumperBlock& block : blocks)
+        Header(p, block);
 
     // Their silkscreen: designators and the meaning of each position.
     for (const TPrintedMarking& marking : PlaceMarkings())
@@ -488,31 +490,31 @@ void DrawMarkings(QPainter& p)
     Text(p, QPointF(474, 323), "S/N 24200317", 4.2, QColor(30, 30, 30), false);
 }
 
-// The card drawn at twice the photograph's size.
-QImage Render()
+// The card drawn at `scale` times the photograph's size; null where the
+// picture cannot get its memory.
+QImage Render(const QList<TJumperBlock>& blocks, qreal scale)
 {
-    const QSize size = PhotoSize * Supersample;
+    noise.seed(Seed);
+    const QSize size = (QSizeF(PhotoSize) * scale).toSize();
     QImage image(size, QImage::Format_RGB32);
+    QPainterPath footprint = BoardOutline();
+    footprint.addRect(QRectF(0, 3, 40, 446));
+    const QImage shadow = Shadow(QTransform::fromScale(scale, scale).map(footprint), size);
+    if (image.isNull() || shadow.isNull())
+        return {};
     QLinearGradient paper(0, 0, size.width(), size.height());
     paper.setColorAt(0, QColor(254, 254, 253));
     paper.setColorAt(1, QColor(246, 246, 244));
     QPainter p(&image);
     p.fillRect(image.rect(), paper);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Supersample, Supersample);
-
-    QPainterPath footprint = BoardOutline();
-    footprint.addRect(QRectF(0, 3, 40, 446));
-    p.save();
-    p.resetTransform();
-    p.drawImage(QPointF(6 * Supersample, 8 * Supersample),
-                Shadow(QTransform::fromScale(Supersample, Supersample).map(footprint), size));
-    p.restore();
+    p.drawImage(QPointF(6 * scale, 8 * scale), shadow);
+    p.scale(scale, scale);
 
     DrawBoard(p);
     DrawTraces(p);
     DrawParts(p);
-    DrawJumpers(p);
+    DrawJumpers(p, blocks);
     DrawMarkings(p);
     DrawSheen(p);
     for (double y : {82.0, 252.0})
@@ -555,6 +557,21 @@ QRectF TPrintedMarking::Bounds() const
     return QRectF(At + bounds.topLeft() / Supersample, bounds.size() / Supersample);
 }
 
+QPointF TJumperBlock::Pin(int Row, int Column) const
+{
+    const double pitchX = Area.width() / Columns;
+    const double pitchY = Area.height() / Rows;
+    return QPointF(Area.left() + (Column + 0.5) * pitchX, Area.top() + (Row + 0.5) * pitchY);
+}
+
+QRectF TJumperBlock::CapPlace(const TJumperCap& Cap) const
+{
+    const double pitchX = Area.width() / Columns;
+    const double pitchY = Area.height() / Rows;
+    return QRectF(Area.left() + Cap.Column * pitchX + pitchX * 0.08, Area.top() + Cap.Row * pitchY + 0.6,
+                  pitchX * 1.84, pitchY - 1.2);
+}
+
 const QList<TJumperBlock>& JumperBlocks()
 {
     // clang-format off
@@ -595,13 +612,17 @@ const QList<TPrintedMarking>& PlaceMarkings()
 
 TCardPhotographs RenderCardPhotographs()
 {
-    noise.seed(Seed);
     // The photograph takes its grain first; the large one's grain continues
     // the same fixed-seed noise after it.
-    const QImage drawing = Render();
+    const QImage drawing = Render(JumperBlocks(), Supersample);
     QImage photo = drawing.scaled(PhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     AddGrain(photo, 1);
     QImage dense = drawing;
     AddGrain(dense, Supersample);
     return {photo, dense};
+}
+
+QImage RenderCard(const QList<TJumperBlock>& Blocks, qreal Scale)
+{
+    return Render(Blocks, Scale);
 }
