@@ -377,17 +377,10 @@ void DrawJumpers(QPainter& p, const QList<TJumperBlock>& blocks)
         Header(p, block);
 
     // Their silkscreen: designators and the meaning of each position.
-    for (const TPrintedMarking& marking : PlaceMarkings())
-        Text(p, marking.At, marking.Text, marking.Size);
-    for (int row = 0; row < 5; ++row) {
-        Text(p, QPointF(100, 172 + row * 10.6), QString::number(row + 1), 4.2);
-        Text(p, QPointF(100, 242 + row * 10.8), QString::number(row + 1), 4.2);
+    for (const QList<TPrintedMarking>* markings : {&PlaceMarkings(), &PinMarkings()}) {
+        for (const TPrintedMarking& marking : *markings)
+            Text(p, marking.At, marking.Text, marking.Size);
     }
-    Text(p, QPointF(110, 226), "232  422", 4.4);
-    Text(p, QPointF(298, 138), "X1", 4.6);
-    Text(p, QPointF(318, 138), "X4", 4.6);
-    Text(p, QPointF(295, 200), "X1", 4.6);
-    Text(p, QPointF(315, 200), "X4", 4.6);
 }
 
 void DrawParts(QPainter& p)
@@ -568,28 +561,28 @@ QRectF TJumperBlock::CapPlace(const TJumperCap& Cap) const
 {
     const double pitchX = Area.width() / Columns;
     const double pitchY = Area.height() / Rows;
-    return QRectF(Area.left() + Cap.Column * pitchX + pitchX * 0.08, Area.top() + Cap.Row * pitchY + 0.6,
-                  pitchX * 1.84, pitchY - 1.2);
+    return QRectF(Area.left() + Cap.Column * pitchX + pitchX * 0.08, Area.top() + Cap.Row * pitchY + 0.6, pitchX * 1.84,
+                  pitchY - 1.2);
 }
 
 const QList<TJumperBlock>& JumperBlocks()
 {
     // clang-format off
     static const QList<TJumperBlock> blocks = {
-        {{"JP1"}, QRectF(108, 164, 37, 53), 3, 5, {{0, 0}, {2, 0}, {4, 0}}},
-        {{"JP2"}, QRectF(108, 234, 37, 54), 3, 5, {{1, 1}, {3, 1}}},
+        {{"JP1"}, QRectF(108, 164, 37, 53), 3, 5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {{"JP2"}, QRectF(108, 234, 37, 54), 3, 5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {{"AUTO A", "RTS A"}, QRectF(466, 93, 26, 18), 2, 2, {{0, 0}}},
-        {{"ECHO A"}, QRectF(466, 111, 26, 12), 2, 1, {}},
-        {{"AUTO B", "RTS B"}, QRectF(466, 123, 26, 18), 2, 2, {{1, 0}}},
+        {{"ECHO A"}, QRectF(466, 111, 26, 12), 2, 1, {{0, 0}}},
+        {{"AUTO B", "RTS B"}, QRectF(466, 123, 26, 18), 2, 2, {{0, 0}}},
         {{"ECHO B"}, QRectF(466, 140, 26, 12), 2, 1, {{0, 0}}},
-        {{"BIAS1"}, QRectF(160, 74, 21, 14), 2, 1, {}},
+        {{"BIAS1"}, QRectF(160, 74, 21, 14), 2, 1, {{0, 0}}},
         {{"TERM A"}, QRectF(160, 87, 21, 14), 2, 1, {{0, 0}}},
-        {{"BIAS3"}, QRectF(161, 120, 23, 16), 2, 1, {}},
+        {{"BIAS3"}, QRectF(161, 120, 23, 16), 2, 1, {{0, 0}}},
         {{"BIAS2"}, QRectF(150, 175, 21, 12), 2, 1, {{0, 0}}},
-        {{"TERM B"}, QRectF(150, 188, 21, 12), 2, 1, {}},
+        {{"TERM B"}, QRectF(150, 188, 21, 12), 2, 1, {{0, 0}}},
         {{"BIAS4"}, QRectF(157, 245, 25, 19), 2, 1, {{0, 0}}},
         {{"CLK A"}, QRectF(298, 113, 29, 19), 3, 1, {{0, 0}}},
-        {{"CLK B"}, QRectF(295, 173, 29, 21), 3, 1, {{0, 1}}},
+        {{"CLK B"}, QRectF(295, 173, 29, 21), 3, 1, {{0, 0}}},
     };
     // clang-format on
     return blocks;
@@ -607,6 +600,24 @@ const QList<TPrintedMarking>& PlaceMarkings()
         {"TERM B", QPointF(174, 197), 4.6},      {"BIAS4", QPointF(185, 258), 4.6},
         {"CLK A", QPointF(300, 110), 4.6},       {"CLK B", QPointF(297, 170), 4.6},
     };
+    return markings;
+}
+
+const QList<TPrintedMarking>& PinMarkings()
+{
+    static const QList<TPrintedMarking> markings = [] {
+        QList<TPrintedMarking> rows;
+        for (int row = 0; row < 5; ++row) {
+            rows << TPrintedMarking{QString::number(row + 1), QPointF(100, 172 + row * 10.6), 4.2}
+                 << TPrintedMarking{QString::number(row + 1), QPointF(100, 242 + row * 10.8), 4.2};
+        }
+        return rows
+               + QList<TPrintedMarking>{{"232  422", QPointF(110, 226), 4.4},
+                                        {"X1", QPointF(298, 138), 4.6},
+                                        {"X4", QPointF(318, 138), 4.6},
+                                        {"X1", QPointF(295, 200), 4.6},
+                                        {"X4", QPointF(315, 200), 4.6}};
+    }();
     return markings;
 }
 

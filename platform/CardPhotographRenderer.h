@@ -24,6 +24,9 @@ struct TPrintedMarking {
 
 // Every place name the silkscreen prints beside a jumper block.
 const QList<TPrintedMarking>& PlaceMarkings();
+// What else it prints there: the rows' numbers and the sides' names
+// ("232  422", X1, X4).
+const QList<TPrintedMarking>& PinMarkings();
 
 // A jumper cap over two neighbouring pins of a row, from `Column` on.
 struct TJumperCap {
