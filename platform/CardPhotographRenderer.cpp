@@ -50,17 +50,23 @@ QLinearGradient Metal(QPointF from, QPointF to, int base)
     return gradient;
 }
 
-// A soft shadow: `shape` filled dark, blurred by repeated smooth scaling.
-QImage Shadow(const QPainterPath& shape, QSize size)
+// A soft shadow of `shape` over `area`: the shape filled dark at an eighth
+// of the size and drawn back enlarged, smoothly, which blurs it. The
+// enlarging is left to the painter: a picture of the shadow at full size
+// would cost as much again as the card on a page at 300 dots per inch.
+void DrawShadow(QPainter& p, const QPainterPath& shape, const QRectF& area)
 {
-    QImage small(size / 8, QImage::Format_ARGB32_Premultiplied);
+    QImage small(area.size().toSize() / 8, QImage::Format_ARGB32_Premultiplied);
     small.fill(Qt::transparent);
     QPainter painter(&small);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(1.0 / 8, 1.0 / 8);
     painter.fillPath(shape, QColor(0, 0, 0, 90));
     painter.end();
-    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(area, small);
+    p.restore();
 }
 
 QPainterPath BoardOutline()
@@ -490,10 +496,7 @@ QImage Render(const QList<TJumperBlock>& blocks, qreal scale)
     noise.seed(Seed);
     const QSize size = (QSizeF(PhotoSize) * scale).toSize();
     QImage image(size, QImage::Format_RGB32);
-    QPainterPath footprint = BoardOutline();
-    footprint.addRect(QRectF(0, 3, 40, 446));
-    const QImage shadow = Shadow(QTransform::fromScale(scale, scale).map(footprint), size);
-    if (image.isNull() || shadow.isNull())
+    if (image.isNull())
         return {};
     QLinearGradient paper(0, 0, size.width(), size.height());
     paper.setColorAt(0, QColor(254, 254, 253));
@@ -501,7 +504,10 @@ QImage Render(const QList<TJumperBlock>& blocks, qreal scale)
     QPainter p(&image);
     p.fillRect(image.rect(), paper);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(QPointF(6 * scale, 8 * scale), shadow);
+    QPainterPath footprint = BoardOutline();
+    footprint.addRect(QRectF(0, 3, 40, 446));
+    DrawShadow(p, QTransform::fromScale(scale, scale).map(footprint),
+               QRectF(QPointF(6 * scale, 8 * scale), QSizeF(size)));
     p.scale(scale, scale);
 
     DrawBoard(p);
