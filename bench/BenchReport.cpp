@@ -70,6 +70,8 @@ const Row Rows[] = {
     {"jumper plan of the default settings as a PDF, in-process", "plan.pdf_ms", nullptr, Statistic::Median, "ms", 0,
      100},
     {"the same against a PDF of the photograph alone", "plan.pdf_ms", "plan.photo_pdf_ms", Statistic::Median, "ms"},
+    {"the plan's overview drawn for a page at 300 dpi, against the overview from the large photograph",
+     "plan.overview_ms", "plan.photo_overview_ms", Statistic::Median, "ms"},
     {"clean build of everything (no compiler cache)", "loop.clean_build_s", nullptr, Statistic::Median, "s"},
     {"whole test suite", "loop.test_suite_s", nullptr, Statistic::Median, "s"},
 };

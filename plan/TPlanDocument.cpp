@@ -1,6 +1,8 @@
 #include "TPlanDocument.h"
 
+#include "CardPhotographRenderer.h"
 #include "Colors.h"
+#include "JumperNames.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TCustomJumper.h"
@@ -14,9 +16,11 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -32,6 +36,9 @@ constexpr int BadgeSize = 15;
 constexpr int LegendLines = 5;
 constexpr qreal LegendRow = 22;
 constexpr qreal LegendText = 70;
+// The overview is drawn for the page's own dots up to this fineness: finer
+// dots of a printer make the picture larger, not sharper to the eye.
+constexpr qreal FinestDotsPerInch = 300;
 
 // A picture Qt cannot get the memory for comes back null, and painting on
 // it paints nothing without a word: the plan would lose its photograph or
@@ -64,13 +71,117 @@ void PaintNumber(QPainter& Painter, const QRectF& Badge, int Number)
     Painter.restore();
 }
 
-// The group's number at the circle's top right corner, kept inside the picture.
-void PaintBadge(QPainter& Painter, const QRect& Circle, int Number, QSize Room)
+// The cap a drawn jumper puts on `Row` of its block: a two-pin jumper's over
+// both pins, a three-pin jumper's over pins 1-2 or 2-3; none where it is open.
+std::optional<TJumperCap> CapOf(const TCustomJumper* Jumper, int Row)
 {
-    QRectF badge(Circle.right() - BadgeSize / 2.0, Circle.top() - BadgeSize / 2.0, BadgeSize, BadgeSize);
-    badge.moveLeft(std::clamp(badge.left(), 0.0, Room.width() - badge.width()));
-    badge.moveTop(std::clamp(badge.top(), 0.0, Room.height() - badge.height()));
-    PaintNumber(Painter, badge, Number);
+    if (const auto* two = qobject_cast<const TTwoJumper*>(Jumper))
+        return two->Closed() ? std::optional(TJumperCap{Row, 0}) : std::nullopt;
+    const TJumperState state = qobject_cast<const TThreeJumper*>(Jumper)->JumperState();
+    if (state == jsOpen)
+        return std::nullopt;
+    return TJumperCap{Row, state == jsLeft ? 0 : 1};
+}
+
+// The card's blocks with their caps where the plan's sections set them: a
+// jumper stands for a row of each block its markings name, the block's
+// first or, for jumpers in rows, its own.
+QList<TJumperBlock> BlocksAsPlanned(const TJumperPlan& Plan)
+{
+    QList<TJumperBlock> blocks = JumperBlocks();
+    for (const TPlanGroup& group : Plan.Groups()) {
+        for (const TCustomJumper* jumper : group.Jumpers) {
+            if (!jumper->isEnabled())
+                continue; // drawn here, set in the section that holds it enabled
+            for (const QString& marking : jumper->Markings()) {
+                const auto block = std::find_if(blocks.begin(), blocks.end(),
+                                                [&](const TJumperBlock& b) { return b.Names.contains(marking); });
+                if (block == blocks.end())
+                    continue;
+                const int row = int(block->Names.indexOf(marking)) + std::max(0, JumperRow(jumper) - 1);
+                block->Caps.removeIf([row](const TJumperCap& cap) { return cap.Row == row; });
+                if (const std::optional<TJumperCap> cap = CapOf(jumper, row))
+                    block->Caps << *cap;
+            }
+        }
+    }
+    return blocks;
+}
+
+// How far `Point` is from the ring that `Circle` draws, the ellipse filling it.
+qreal DistanceToRing(QPointF Point, const QRectF& Circle)
+{
+    constexpr int Steps = 90;
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (int i = 0; i < Steps; ++i) {
+        const qreal angle = 2 * M_PI * i / Steps;
+        const QPointF on =
+            Circle.center() + QPointF(Circle.width() / 2 * std::cos(angle), Circle.height() / 2 * std::sin(angle));
+        nearest = std::min(nearest, QLineF(Point, on).length());
+    }
+    return nearest;
+}
+
+// The places a number may take around its circle, clear of the ring: the
+// top right first, where the eye looks for it, then ever further round
+// either side, every 15 degrees, then a little further out.
+QList<QRectF> BadgeCandidates(const QRectF& Circle)
+{
+    QList<QRectF> candidates;
+    for (const qreal clearance : {1.0, 4.0, 8.0, 12.0}) {
+        const qreal reach = BadgeSize / 2.0 + clearance;
+        for (int step = 0; step < 24; ++step) {
+            const int turn = (step + 1) / 2 * (step % 2 ? 1 : -1);
+            const qreal angle = qDegreesToRadians(-45.0 + 15.0 * turn);
+            const QPointF centre = Circle.center()
+                                   + QPointF((Circle.width() / 2 + reach) * std::cos(angle),
+                                             (Circle.height() / 2 + reach) * std::sin(angle));
+            candidates << QRectF(centre - QPointF(BadgeSize / 2.0, BadgeSize / 2.0), QSizeF(BadgeSize, BadgeSize));
+        }
+    }
+    return candidates;
+}
+
+// What a number must not cover on the card: what it prints beside its
+// blocks, with a pixel around, and the circles, whose caps it would hide.
+struct TKeepClear {
+    QList<QRectF> Printed;
+    QList<const TBoardHighlight*> Circles;
+};
+
+TKeepClear KeepClear(const TJumperPlan& Plan)
+{
+    TKeepClear clear;
+    for (const QList<TPrintedMarking>* markings : {&PlaceMarkings(), &PinMarkings()}) {
+        for (const TPrintedMarking& marking : *markings)
+            clear.Printed << marking.Bounds().adjusted(-1, -1, 1, 1);
+    }
+    for (const TPlanGroup& group : Plan.Groups())
+        clear.Circles << group.Circles;
+    return clear;
+}
+
+// Whether a number may stand at `Place` beside `Circle`: within `Room`, on
+// nothing to keep clear and no number placed before, and nearer to its own
+// ring than to any other.
+bool BadgeFits(const QRectF& Place, const TBoardHighlight* Circle, const TKeepClear& Clear,
+               const QList<TPlanDocument::TBadge>& Placed, const QRectF& Room)
+{
+    if (!Room.contains(Place))
+        return false;
+    const auto meets = [&](const QRectF& other) { return other.intersects(Place); };
+    if (std::any_of(Clear.Printed.begin(), Clear.Printed.end(), meets))
+        return false;
+    for (const TPlanDocument::TBadge& badge : Placed) {
+        if (meets(badge.Place.adjusted(-1, -1, 1, 1)))
+            return false;
+    }
+    const qreal own = DistanceToRing(Place.center(), Circle->geometry());
+    for (const TBoardHighlight* other : Clear.Circles) {
+        if (meets(other->geometry()) || (other != Circle && DistanceToRing(Place.center(), other->geometry()) <= own))
+            return false;
+    }
+    return true;
 }
 
 // Where the number of the group that sets a jumper stands: right of it.
@@ -105,30 +216,39 @@ TPlanDocument::TPlanDocument(const TJumperPlan& Plan)
 
 QImage TPlanDocument::Overview(qreal Ratio) const
 {
-    const TBoardImage* board = FPlan.Board();
-    const TJpegGraphic* graphic =
-        Ratio > 1 && board->DensePicture()->Graphic() ? board->DensePicture()->Graphic() : board->Picture()->Graphic();
-    const QSize size(board->Picture()->Width(), board->Picture()->Height());
-    if (!graphic || size.isEmpty())
-        return {};
-    QImage picture = Allocated(graphic->Image());
-    const qreal scale = qreal(picture.width()) / size.width();
+    QImage picture = Allocated(RenderCard(BlocksAsPlanned(FPlan), Ratio));
     QPainter painter(&picture);
     for (const TPlanGroup& group : FPlan.Groups()) {
         for (const TBoardHighlight* circle : group.Circles) {
-            const QRect place(circle->geometry().topLeft() * scale, circle->size() * scale);
+            const QRect place(circle->geometry().topLeft() * Ratio, circle->size() * Ratio);
             QImage ring = picture.copy(place);
             circle->TintRing(ring);
             painter.drawImage(place.topLeft(), ring);
         }
     }
-    painter.scale(scale, scale);
+    painter.scale(Ratio, Ratio);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const TPlanGroup& group : FPlan.Groups()) {
-        for (const TBoardHighlight* circle : group.Circles)
-            PaintBadge(painter, circle->geometry(), group.Number, size);
-    }
+    for (const TBadge& badge : Badges())
+        PaintNumber(painter, badge.Place, badge.Number);
     return picture;
+}
+
+QList<TPlanDocument::TBadge> TPlanDocument::Badges() const
+{
+    const QRectF room(0, 0, FPlan.Board()->Picture()->Width(), FPlan.Board()->Picture()->Height());
+    const TKeepClear clear = KeepClear(FPlan);
+    QList<TBadge> badges;
+    for (const TPlanGroup& group : FPlan.Groups()) {
+        for (const TBoardHighlight* circle : group.Circles) {
+            const QList<QRectF> candidates = BadgeCandidates(circle->geometry());
+            const auto fits = std::find_if(candidates.begin(), candidates.end(), [&](const QRectF& place) {
+                return BadgeFits(place, circle, clear, badges, room);
+            });
+            // Where nothing fits, the number stands where the eye looks first.
+            badges << TBadge{group.Number, circle, fits == candidates.end() ? candidates.first() : *fits};
+        }
+    }
+    return badges;
 }
 
 qreal TPlanDocument::HeadingHeight() const
@@ -309,7 +429,8 @@ void TPlanDocument::Print(QPagedPaintDevice& Device) const
     QPainter painter(&Device);
     const qreal scale = painter.viewport().width() / qreal(LayoutWidth);
     painter.scale(scale, scale);
-    Paint(painter, painter.viewport().height() / scale, 2, [&Device] { Device.newPage(); });
+    const qreal ratio = scale * std::min(1.0, FinestDotsPerInch / Device.logicalDpiX());
+    Paint(painter, painter.viewport().height() / scale, ratio, [&Device] { Device.newPage(); });
 }
 
 QImage TPlanDocument::Picture(qreal Ratio) const

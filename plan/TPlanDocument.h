@@ -1,19 +1,22 @@
 #pragma once
 // A jumper plan on paper, in a PDF or in one picture: the heading, an
-// overview of the card with each group's circles ringed and numbered, a
-// legend of the marks, then a block for each group with its setting, where
-// it is on the card, its jumpers drawn as the panel draws them (those that
-// another group sets faded, with that group's number) and what to do with
-// them. Text and jumpers are drawn as text and shapes, so they stay sharp
-// and searchable.
+// overview of the card with every cap where the plan puts it and each
+// group's circles ringed and numbered, a legend of the marks, then a block
+// for each group with its setting, where it is on the card, its jumpers
+// drawn as the panel draws them (those that another group sets faded, with
+// that group's number) and what to do with them. Text and jumpers are drawn
+// as text and shapes, so they stay sharp and searchable.
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
+class TBoardHighlight;
 class TCustomJumper;
 class TJumperPlan;
 struct TPlanGroup;
@@ -24,12 +27,24 @@ public:
     explicit TPlanDocument(const TJumperPlan& Plan);
 
     // Each of these throws std::bad_alloc where a picture cannot get its
-    // memory, and the photograph's JpegError where it cannot be decoded.
+    // memory.
 
-    // The card photograph with each group's circles ringed in the circles'
-    // colour and numbered as the plan numbers the groups, at `Ratio` device
-    // pixels per pixel (drawn from the larger photograph where there is one).
+    // The card as the photograph shows it, but with every cap where the plan
+    // puts it, drawn at `Ratio` device pixels per pixel of the photograph,
+    // with each group's circles ringed in the circles' colour and numbered as
+    // the plan numbers the groups.
     QImage Overview(qreal Ratio) const;
+
+    // Where a group's number stands beside one of its circles, in pixels of
+    // the photograph: beside its own ring, nearer to it than to any other
+    // group's, on nothing the card prints beside its blocks, no circle and
+    // no other number.
+    struct TBadge {
+        int Number = 0;
+        const TBoardHighlight* Circle = nullptr;
+        QRectF Place;
+    };
+    QList<TBadge> Badges() const;
 
     // The plan on pages; a page ends only between groups.
     void Print(QPagedPaintDevice& Device) const;
@@ -61,7 +76,8 @@ private:
     // The top left of a group's jumpers' area, for a block starting at `Top`.
     static QPointF JumpersAt(qreal Top);
     // The heading and the groups, starting a new page (`NewPage`) where a
-    // group would not fit on a page `PageHeight` layout pixels high.
+    // group would not fit on a page `PageHeight` layout pixels high; the
+    // overview drawn at `Ratio` device pixels per layout pixel.
     void Paint(QPainter& Painter, qreal PageHeight, qreal Ratio, const std::function<void()>& NewPage) const;
     qreal HeadingHeight() const;
     static qreal LegendHeight();

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 # The rooms of platform/, by what they hold.
-PLATFORM = {"platform/toolkit", "platform/formats", "platform/system", "platform/x11"}
+PLATFORM = {"platform/toolkit", "platform/formats", "platform/system", "platform/card", "platform/x11"}
 
 # The folders a folder's files may include from (its own besides). Only
 # x11/ speaks to the window system: the rest of platform/ and the program
@@ -19,6 +19,7 @@ PLATFORM = {"platform/toolkit", "platform/formats", "platform/system", "platform
 MAY_INCLUDE = {
     "platform/x11": set(),
     "platform/system": set(),
+    "platform/card": set(),
     "platform/toolkit": {"platform/x11"},
     "platform/formats": {"platform/toolkit"},
     "driver": set(),

@@ -1,14 +1,18 @@
 // The card's markings: the names the definition gives the places of the
 // circles and jumpers are the ones the photograph prints beside them, the
-// circles ring the blocks the photograph draws there, and the photograph
-// built into the program is the one its renderer draws now.
+// circles ring the blocks the photograph draws there, the photograph built
+// into the program is the one its renderer draws now, and it shows the
+// card's caps as the definition's settings put them.
 
+#include "CardCapsFixture.h"
 #include "CardPhotographRenderer.h"
 #include "JpegEncoder.h"
 #include "JpegGraphic.h"
+#include "JumperNames.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TCustomJumper.h"
+#include "TJumperPlan.h"
 #include "TMainForm.h"
 #include "TRadioPanel.h"
 
@@ -146,6 +150,46 @@ private slots:
             const QRect densePlace(place.topLeft() * 2, place.size() * 2);
             QVERIFY2(LargestDifference(builtIn, photo, place) <= 2, qPrintable(QString::number(area.x())));
             QVERIFY2(LargestDifference(builtInDense, dense, densePlace) <= 2, qPrintable(QString::number(area.x())));
+        }
+    }
+
+    void photographsShowTheDefaults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("photograph") << ":/CardPhotograph.jpg" << 1.0;
+        QTest::newRow("twice as large") << ":/CardPhotograph@2x.jpg" << 2.0;
+    }
+
+    // The photographs built into the program show the card as it leaves the
+    // factory: the caps of every block, read from the JPEG where the renderer
+    // draws them, are where the plan of the definition's settings puts them,
+    // on both ports' blocks alike.
+    void photographsShowTheDefaults()
+    {
+        QFETCH(QString, file);
+        QFETCH(qreal, scale);
+        const QImage photograph = BuiltIn(file);
+        QVERIFY(!photograph.isNull());
+        TMainForm form;
+        const std::unique_ptr<TJumperPlan> plan = form.MakePlan();
+        QSet<QString> read;
+        for (const TPlanGroup& group : plan->Groups()) {
+            for (const TCustomJumper* jumper : group.Jumpers) {
+                if (!jumper->isEnabled())
+                    continue;
+                for (const QString& marking : jumper->Markings()) {
+                    const QString seen = CapOnCard(photograph, scale, jumper, marking);
+                    QVERIFY2(seen == CapOfJumper(jumper),
+                             qPrintable(QString("%1 (%2): %3, the plan says %4")
+                                            .arg(marking, JumperName(jumper), seen, CapOfJumper(jumper))));
+                    read << marking;
+                }
+            }
+        }
+        for (const TJumperBlock& block : JumperBlocks()) {
+            for (const QString& name : block.Names)
+                QVERIFY2(read.contains(name), qPrintable(name));
         }
     }
 };

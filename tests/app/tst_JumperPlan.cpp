@@ -1,8 +1,12 @@
 // The jumper plan of the real main window: what it says for the groups as
 // the definition gives them and after the user's choices, that making it
-// touches nothing on the screen, and that paper, PDF and picture show the
-// caps where the plan says and name the section that sets a faded jumper.
+// touches nothing on the screen, that paper, PDF and picture show the caps
+// where the plan says, on the sections' drawings and on the card's overview,
+// and name the section that sets a faded jumper, and that the overview's
+// numbers stand beside their own rings.
 
+#include "CardCapsFixture.h"
+#include "CardPhotographRenderer.h"
 #include "Commands.h"
 #include "JumperNames.h"
 #include "Languages.h"
@@ -25,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QtMath>
 
 #include <functional>
 #include <limits>
@@ -164,6 +169,39 @@ int NumberBeside(const QImage& Picture, const QRectF& Place, qreal Scale, int Co
     qint64 bestUnlikeness = std::numeric_limits<qint64>::max();
     for (int number = 1; number <= Count; ++number) {
         const qint64 unlikeness = Unlikeness(seen, Disc(number, size, Scale, around));
+        if (unlikeness < bestUnlikeness) {
+            best = number;
+            bestUnlikeness = unlikeness;
+        }
+    }
+    return best;
+}
+
+// How far `Point` is from the ring of a circle standing at `Circle`: the
+// nearest of many points round the ellipse that fills it.
+qreal RingDistance(QPointF Point, const QRect& Circle)
+{
+    const QRectF ring(Circle);
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (int degree = 0; degree < 360; ++degree) {
+        const qreal angle = qDegreesToRadians(qreal(degree));
+        const QPointF on = ring.center() + QPointF(ring.width() / 2 * qCos(angle), ring.height() / 2 * qSin(angle));
+        nearest = std::min(nearest, QLineF(Point, on).length());
+    }
+    return nearest;
+}
+
+// The number on the disc that fills `Place` (photograph pixels) in a
+// picture of `Scale` pixels per photograph pixel: of 1 to `Count`, the one
+// whose disc looks most like it.
+int NumberAt(const QImage& Picture, const QRectF& Place, qreal Scale, int Count)
+{
+    const QRect pixels((Place.topLeft() * Scale).toPoint(), QSize(1, 1) * qRound(Place.width() * Scale));
+    const QImage seen = Picture.copy(pixels);
+    int best = 0;
+    qint64 bestUnlikeness = std::numeric_limits<qint64>::max();
+    for (int number = 1; number <= Count; ++number) {
+        const qint64 unlikeness = Unlikeness(seen, Disc(number, pixels.width(), Scale, qRgb(255, 255, 255)));
         if (unlikeness < bestUnlikeness) {
             best = number;
             bestUnlikeness = unlikeness;
@@ -324,23 +362,39 @@ private slots:
                                                          + QRegularExpression::escape(setting) + " {2,}")));
     }
 
-    // Every physical jumper is drawn one way wherever it is shown, for all
-    // the settings the six groups can have: in every section of the plan's
-    // picture and in every popup's panel, and the section that sets it says
+    // Every physical jumper is drawn one way wherever it is shown, for every
+    // combination of the settings the program's groups can have: in every
+    // section of the plan's picture, in every popup's panel and on both
+    // ports' blocks of the card's overview, and the section that sets it says
     // the same in words, naming it so that no two steps read alike. A
-    // physical jumper is known by the card's markings.
+    // physical jumper is known by the card's markings; every one the groups'
+    // panels draw is met.
     void everyJumperDrawnOneWayEverywhere()
     {
-        const QList<TRadioPanel*> panels{app.form->ComProtPanel, app.form->RTSPanel,   app.form->EchoPanel,
-                                         app.form->BiasPanel,    app.form->ClockPanel, app.form->TermPanel};
-        for (int settings = 0; settings < 64; ++settings) {
-            for (qsizetype i = 0; i < panels.size(); ++i) {
-                panels[i]->Enter();
-                panels[i]->findChild<TComboBox*>()->ChooseItem(settings >> i & 1);
+        QList<std::pair<TRadioPanel*, TComboBox*>> selectors;
+        QSet<QString> places;
+        qsizetype combinations = 1;
+        for (const TBoardHighlight* group : app.form->BoardImage1->Groups()) {
+            TRadioPanel* panel = group->RadioPanel();
+            panel->Enter();
+            auto* box = panel->findChild<TComboBox*>();
+            QVERIFY2(box, qPrintable(panel->objectName()));
+            selectors.append({panel, box});
+            combinations *= box->count();
+            for (const TCustomJumper* jumper : panel->findChildren<TCustomJumper*>())
+                places << jumper->Markings().join('+');
+        }
+        for (qsizetype settings = 0; settings < combinations; ++settings) {
+            qsizetype digits = settings;
+            for (const auto& [panel, box] : selectors) {
+                panel->Enter();
+                box->ChooseItem(int(digits % box->count()));
+                digits /= box->count();
             }
             const std::unique_ptr<TJumperPlan> plan = Plan();
             const TPlanDocument document(*plan);
             const QImage picture = document.Picture(1);
+            const QImage overview = document.Overview(1);
             QMap<QString, QSet<QString>> seen; // by markings: every way it is drawn or said
             for (const TPlanGroup& group : plan->Groups()) {
                 // No two steps of a section read the same.
@@ -351,6 +405,8 @@ private slots:
                     seen[place] << CapSeen(jumper, [&](QPoint point) { return JumperPixel(picture, rect, point, 1); });
                     const QImage shown = const_cast<TCustomJumper*>(jumper)->grab().toImage();
                     seen[place] << CapSeen(jumper, [&](QPoint point) { return shown.pixel(point); });
+                    for (const QString& marking : jumper->Markings())
+                        seen[place] << CapOnCard(overview, 1, jumper, marking);
                     if (!jumper->isEnabled())
                         continue;
                     const QString name = JumperPlace(jumper);
@@ -361,7 +417,7 @@ private slots:
                     seen[place] << CapSaid(jumper, *step);
                 }
             }
-            QCOMPARE(seen.size(), 8);
+            QCOMPARE(QSet<QString>(seen.keyBegin(), seen.keyEnd()), places);
             for (auto it = seen.begin(); it != seen.end(); ++it) {
                 QVERIFY2(it.value().size() == 1,
                          qPrintable(QString("settings %1, %2: %3")
@@ -522,17 +578,23 @@ private slots:
             for (const QString& step : group.Steps)
                 QVERIFY2(text.contains(step), qPrintable(step));
         }
-        // The photograph once, at the large photograph's own size; the
-        // jumpers are shapes, not pictures.
-        const QStringList images = RunCommand("pdfimages", {"-list", pdf}).out.split('\n', Qt::SkipEmptyParts).mid(2);
-        QCOMPARE(images.size(), 1);
-        QCOMPARE(images.first().simplified().section(' ', 3, 4), QString("1200 902"));
-
         // The page size in points, from "Page size: 595 x 842 pts (A4)".
         const QRegularExpressionMatch size =
             QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(RunCommand("pdfinfo", {pdf}).out);
         QVERIFY(size.hasMatch());
         const qreal width = size.captured(1).toDouble();
+
+        // The overview is the one picture, drawn for the PDF's 300 dots per
+        // inch: as many pixels as the page gives the photograph (to the
+        // page's whole pixels), not the photograph scaled; the jumpers are
+        // shapes, not pictures.
+        const QStringList images = RunCommand("pdfimages", {"-list", pdf}).out.split('\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(images.size(), 1);
+        const qreal dots = 300.0 / 72.0 * width / TPlanDocument::LayoutWidth; // per layout pixel
+        const QStringList overviewSize = images.first().simplified().split(' ').mid(3, 2);
+        QVERIFY2(qAbs(overviewSize.value(0).toInt() - 600 * dots) <= 2
+                     && qAbs(overviewSize.value(1).toInt() - 451 * dots) <= 2,
+                 qPrintable(overviewSize.join(" x ")));
         const qreal pageHeight = TPlanDocument::LayoutWidth * size.captured(2).toDouble() / width;
         const qreal scale = 144.0 / 72.0 * width / TPlanDocument::LayoutWidth;
         for (const Probe& probe : probes) {
@@ -551,6 +613,41 @@ private slots:
                                     .arg(probe.point.x())
                                     .arg(probe.point.y())
                                     .arg(got.name())));
+        }
+    }
+
+    // Each group's number stands beside each of its rings on the overview:
+    // on no name or number the card prints beside its blocks, clear of the
+    // other numbers, nearer to its own ring than to any other group's, and
+    // drawn there.
+    void numbersStandBesideTheirRings()
+    {
+        const std::unique_ptr<TJumperPlan> plan = Plan();
+        const TPlanDocument document(*plan);
+        const QList<TPlanDocument::TBadge> badges = document.Badges();
+        QList<const TBoardHighlight*> circles;
+        for (const TPlanGroup& group : plan->Groups())
+            circles << group.Circles;
+        QCOMPARE(badges.size(), circles.size());
+        constexpr qreal Scale = 4;
+        const QImage overview = document.Overview(Scale);
+        for (const TPlanDocument::TBadge& badge : badges) {
+            const QString name = badge.Circle->Marking();
+            QVERIFY2(QRectF(0, 0, 600, 451).contains(badge.Place), qPrintable(name));
+            for (const TPrintedMarking& marking : PlaceMarkings() + PinMarkings()) {
+                QVERIFY2(!badge.Place.intersects(marking.Bounds()),
+                         qPrintable(QString("%1's number hides %2").arg(name, marking.Text)));
+            }
+            const qreal own = RingDistance(badge.Place.center(), badge.Circle->geometry());
+            for (const TPlanDocument::TBadge& other : badges) {
+                QVERIFY2(&other == &badge || !other.Place.intersects(badge.Place),
+                         qPrintable(QString("%1's number meets %2's").arg(name, other.Circle->Marking())));
+                if (other.Number != badge.Number) {
+                    QVERIFY2(RingDistance(badge.Place.center(), other.Circle->geometry()) > own,
+                             qPrintable(QString("%1's number stands nearer %2").arg(name, other.Circle->Marking())));
+                }
+            }
+            QCOMPARE(NumberAt(overview, badge.Place, Scale, int(plan->Groups().size())), badge.Number);
         }
     }
 };

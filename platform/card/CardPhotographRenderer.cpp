@@ -31,7 +31,9 @@ const QColor Silkscreen(236, 238, 226);
 const QColor Gold(218, 172, 78);
 
 constexpr unsigned Seed = 2420;
-std::mt19937 noise(Seed);
+// Every drawing starts the noise anew; the plan may draw the card off the
+// window's thread.
+thread_local std::mt19937 noise(Seed);
 
 double Uniform(double low, double high)
 {
@@ -48,17 +50,23 @@ QLinearGradient Metal(QPointF from, QPointF to, int base)
     return gradient;
 }
 
-// A soft shadow: `shape` filled dark, blurred by repeated smooth scaling.
-QImage Shadow(const QPainterPath& shape, QSize size)
+// A soft shadow of `shape` over `area`: the shape filled dark at an eighth
+// of the size and drawn back enlarged, smoothly, which blurs it. The
+// enlarging is left to the painter: a picture of the shadow at full size
+// would cost as much again as the card on a page at 300 dots per inch.
+void DrawShadow(QPainter& p, const QPainterPath& shape, const QRectF& area)
 {
-    QImage small(size / 8, QImage::Format_ARGB32_Premultiplied);
+    QImage small(area.size().toSize() / 8, QImage::Format_ARGB32_Premultiplied);
     small.fill(Qt::transparent);
     QPainter painter(&small);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(1.0 / 8, 1.0 / 8);
     painter.fillPath(shape, QColor(0, 0, 0, 90));
     painter.end();
-    return small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(area, small);
+    p.restore();
 }
 
 QPainterPath BoardOutline()
@@ -326,24 +334,25 @@ void DConnector(QPainter& p, double centerY, const QString& name)
     Text(p, QPointF(64, top + 124), name, 6.5);
 }
 
-// A pin header (black housing, square gold pins) filling `area`, with jumper
-// caps over pairs of neighbouring pins in a row.
-void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumperCap>& caps = {})
+// A pin header (black housing, square gold pins) filling its area, with
+// jumper caps over pairs of neighbouring pins in a row.
+void Header(QPainter& p, const TJumperBlock& block)
 {
-    const double pitchX = area.width() / columns;
-    const double pitchY = area.height() / rows;
+    const QRectF area = block.Area;
+    const double pitchX = area.width() / block.Columns;
+    const double pitchY = area.height() / block.Rows;
     const QRectF housing = area.adjusted(1.2, 1.2, -1.2, -1.2);
     Outline(p, area.adjusted(-0.8, -0.8, 0.8, 0.8));
     p.setPen(QPen(QColor(6, 6, 6), 0.7));
     p.setBrush(QColor(26, 26, 28));
     p.drawRect(housing);
     p.setPen(QPen(QColor(60, 60, 64), 0.6));
-    for (int row = 1; row < rows; ++row)
+    for (int row = 1; row < block.Rows; ++row)
         p.drawLine(QPointF(housing.left() + 1, area.top() + row * pitchY),
                    QPointF(housing.right() - 1, area.top() + row * pitchY));
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QPointF c(area.left() + (column + 0.5) * pitchX, area.top() + (row + 0.5) * pitchY);
+    for (int row = 0; row < block.Rows; ++row) {
+        for (int column = 0; column < block.Columns; ++column) {
+            const QPointF c = block.Pin(row, column);
             const double half = std::min(pitchX, pitchY) * 0.2;
             QLinearGradient pin(c - QPointF(half, half), c + QPointF(half, half));
             pin.setColorAt(0, QColor(255, 236, 170));
@@ -354,9 +363,8 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumper
             p.drawRect(QRectF(c - QPointF(half, half), c + QPointF(half, half)));
         }
     }
-    for (const TJumperCap& cap : caps) {
-        const QRectF r(area.left() + cap.Column * pitchX + pitchX * 0.08, area.top() + cap.Row * pitchY + 0.6,
-                       pitchX * 1.84, pitchY - 1.2);
+    for (const TJumperCap& cap : block.Caps) {
+        const QRectF r = block.CapPlace(cap);
         QLinearGradient plastic(r.topLeft(), r.bottomLeft());
         plastic.setColorAt(0, QColor(40, 62, 120));
         plastic.setColorAt(0.3, QColor(70, 96, 160));
@@ -369,23 +377,16 @@ void Header(QPainter& p, QRectF area, int columns, int rows, const QList<TJumper
     }
 }
 
-void DrawJumpers(QPainter& p)
+void DrawJumpers(QPainter& p, const QList<TJumperBlock>& blocks)
 {
-    for (const TJumperBlock& block : JumperBlocks())
-        Header(p, block.Area, block.Columns, block.Rows, block.Caps);
+    for (const TJumperBlock& block : blocks)
+        Header(p, block);
 
     // Their silkscreen: designators and the meaning of each position.
-    for (const TPrintedMarking& marking : PlaceMarkings())
-        Text(p, marking.At, marking.Text, marking.Size);
-    for (int row = 0; row < 5; ++row) {
-        Text(p, QPointF(100, 172 + row * 10.6), QString::number(row + 1), 4.2);
-        Text(p, QPointF(100, 242 + row * 10.8), QString::number(row + 1), 4.2);
+    for (const QList<TPrintedMarking>* markings : {&PlaceMarkings(), &PinMarkings()}) {
+        for (const TPrintedMarking& marking : *markings)
+            Text(p, marking.At, marking.Text, marking.Size);
     }
-    Text(p, QPointF(110, 226), "232  422", 4.4);
-    Text(p, QPointF(298, 138), "X1", 4.6);
-    Text(p, QPointF(318, 138), "X4", 4.6);
-    Text(p, QPointF(295, 200), "X1", 4.6);
-    Text(p, QPointF(315, 200), "X4", 4.6);
 }
 
 void DrawParts(QPainter& p)
@@ -488,31 +489,31 @@ void DrawMarkings(QPainter& p)
     Text(p, QPointF(474, 323), "S/N 24200317", 4.2, QColor(30, 30, 30), false);
 }
 
-// The card drawn at twice the photograph's size.
-QImage Render()
+// The card drawn at `scale` times the photograph's size; null where the
+// picture cannot get its memory.
+QImage Render(const QList<TJumperBlock>& blocks, qreal scale)
 {
-    const QSize size = PhotoSize * Supersample;
+    noise.seed(Seed);
+    const QSize size = (QSizeF(PhotoSize) * scale).toSize();
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     QLinearGradient paper(0, 0, size.width(), size.height());
     paper.setColorAt(0, QColor(254, 254, 253));
     paper.setColorAt(1, QColor(246, 246, 244));
     QPainter p(&image);
     p.fillRect(image.rect(), paper);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(Supersample, Supersample);
-
     QPainterPath footprint = BoardOutline();
     footprint.addRect(QRectF(0, 3, 40, 446));
-    p.save();
-    p.resetTransform();
-    p.drawImage(QPointF(6 * Supersample, 8 * Supersample),
-                Shadow(QTransform::fromScale(Supersample, Supersample).map(footprint), size));
-    p.restore();
+    DrawShadow(p, QTransform::fromScale(scale, scale).map(footprint),
+               QRectF(QPointF(6 * scale, 8 * scale), QSizeF(size)));
+    p.scale(scale, scale);
 
     DrawBoard(p);
     DrawTraces(p);
     DrawParts(p);
-    DrawJumpers(p);
+    DrawJumpers(p, blocks);
     DrawMarkings(p);
     DrawSheen(p);
     for (double y : {82.0, 252.0})
@@ -555,24 +556,39 @@ QRectF TPrintedMarking::Bounds() const
     return QRectF(At + bounds.topLeft() / Supersample, bounds.size() / Supersample);
 }
 
+QPointF TJumperBlock::Pin(int Row, int Column) const
+{
+    const double pitchX = Area.width() / Columns;
+    const double pitchY = Area.height() / Rows;
+    return QPointF(Area.left() + (Column + 0.5) * pitchX, Area.top() + (Row + 0.5) * pitchY);
+}
+
+QRectF TJumperBlock::CapPlace(const TJumperCap& Cap) const
+{
+    const double pitchX = Area.width() / Columns;
+    const double pitchY = Area.height() / Rows;
+    return QRectF(Area.left() + Cap.Column * pitchX + pitchX * 0.08, Area.top() + Cap.Row * pitchY + 0.6, pitchX * 1.84,
+                  pitchY - 1.2);
+}
+
 const QList<TJumperBlock>& JumperBlocks()
 {
     // clang-format off
     static const QList<TJumperBlock> blocks = {
-        {{"JP1"}, QRectF(108, 164, 37, 53), 3, 5, {{0, 0}, {2, 0}, {4, 0}}},
-        {{"JP2"}, QRectF(108, 234, 37, 54), 3, 5, {{1, 1}, {3, 1}}},
+        {{"JP1"}, QRectF(108, 164, 37, 53), 3, 5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {{"JP2"}, QRectF(108, 234, 37, 54), 3, 5, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {{"AUTO A", "RTS A"}, QRectF(466, 93, 26, 18), 2, 2, {{0, 0}}},
-        {{"ECHO A"}, QRectF(466, 111, 26, 12), 2, 1, {}},
-        {{"AUTO B", "RTS B"}, QRectF(466, 123, 26, 18), 2, 2, {{1, 0}}},
+        {{"ECHO A"}, QRectF(466, 111, 26, 12), 2, 1, {{0, 0}}},
+        {{"AUTO B", "RTS B"}, QRectF(466, 123, 26, 18), 2, 2, {{0, 0}}},
         {{"ECHO B"}, QRectF(466, 140, 26, 12), 2, 1, {{0, 0}}},
-        {{"BIAS1"}, QRectF(160, 74, 21, 14), 2, 1, {}},
+        {{"BIAS1"}, QRectF(160, 74, 21, 14), 2, 1, {{0, 0}}},
         {{"TERM A"}, QRectF(160, 87, 21, 14), 2, 1, {{0, 0}}},
-        {{"BIAS3"}, QRectF(161, 120, 23, 16), 2, 1, {}},
+        {{"BIAS3"}, QRectF(161, 120, 23, 16), 2, 1, {{0, 0}}},
         {{"BIAS2"}, QRectF(150, 175, 21, 12), 2, 1, {{0, 0}}},
-        {{"TERM B"}, QRectF(150, 188, 21, 12), 2, 1, {}},
+        {{"TERM B"}, QRectF(150, 188, 21, 12), 2, 1, {{0, 0}}},
         {{"BIAS4"}, QRectF(157, 245, 25, 19), 2, 1, {{0, 0}}},
         {{"CLK A"}, QRectF(298, 113, 29, 19), 3, 1, {{0, 0}}},
-        {{"CLK B"}, QRectF(295, 173, 29, 21), 3, 1, {{0, 1}}},
+        {{"CLK B"}, QRectF(295, 173, 29, 21), 3, 1, {{0, 0}}},
     };
     // clang-format on
     return blocks;
@@ -593,15 +609,37 @@ const QList<TPrintedMarking>& PlaceMarkings()
     return markings;
 }
 
+const QList<TPrintedMarking>& PinMarkings()
+{
+    static const QList<TPrintedMarking> markings = [] {
+        QList<TPrintedMarking> rows;
+        for (int row = 0; row < 5; ++row) {
+            rows << TPrintedMarking{QString::number(row + 1), QPointF(100, 172 + row * 10.6), 4.2}
+                 << TPrintedMarking{QString::number(row + 1), QPointF(100, 242 + row * 10.8), 4.2};
+        }
+        return rows
+               + QList<TPrintedMarking>{{"232  422", QPointF(110, 226), 4.4},
+                                        {"X1", QPointF(298, 138), 4.6},
+                                        {"X4", QPointF(318, 138), 4.6},
+                                        {"X1", QPointF(295, 200), 4.6},
+                                        {"X4", QPointF(315, 200), 4.6}};
+    }();
+    return markings;
+}
+
 TCardPhotographs RenderCardPhotographs()
 {
-    noise.seed(Seed);
     // The photograph takes its grain first; the large one's grain continues
     // the same fixed-seed noise after it.
-    const QImage drawing = Render();
+    const QImage drawing = Render(JumperBlocks(), Supersample);
     QImage photo = drawing.scaled(PhotoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     AddGrain(photo, 1);
     QImage dense = drawing;
     AddGrain(dense, Supersample);
     return {photo, dense};
+}
+
+QImage RenderCard(const QList<TJumperBlock>& Blocks, qreal Scale)
+{
+    return Render(Blocks, Scale);
 }
