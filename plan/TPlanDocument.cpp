@@ -30,6 +30,8 @@ constexpr qreal Margin = 20;
 constexpr qreal TitleHeight = 26;
 constexpr qreal LineHeight = 17;
 constexpr qreal GroupGap = 14;
+// A section's heading and its "On the card" line, above its jumpers.
+constexpr qreal SectionHeadHeight = 2 * LineHeight + 4;
 constexpr qreal AreaPadding = 4;
 constexpr int BadgeSize = 15;
 // The legend: a row for each mark, its sample first, then its meaning.
@@ -207,6 +209,12 @@ QRect DrawnArea(const TPlanGroup& Group)
     return area;
 }
 
+// The height the group's jumpers take in its section, with their padding.
+qreal JumpersHeight(const TPlanGroup& Group)
+{
+    return Group.Area.isEmpty() ? 0 : DrawnArea(Group).height() + 2 * AreaPadding + 6;
+}
+
 } // namespace
 
 TPlanDocument::TPlanDocument(const TJumperPlan& Plan)
@@ -326,8 +334,7 @@ void TPlanDocument::PaintHeading(QPainter& Painter, qreal Top, qreal Ratio) cons
 
 qreal TPlanDocument::GroupHeight(const TPlanGroup& Group) const
 {
-    const qreal jumpers = Group.Area.isEmpty() ? 0 : DrawnArea(Group).height() + 2 * AreaPadding + 6;
-    return 2 * LineHeight + 4 + jumpers + Group.Steps.size() * LineHeight + GroupGap;
+    return SectionHeadHeight + JumpersHeight(Group) + Group.Steps.size() * LineHeight + GroupGap;
 }
 
 void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal Top) const
@@ -348,10 +355,9 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
                  .arg(Group.Blocks.join(", "))
                  .arg(Group.Number));
     y += LineHeight;
-    if (!Group.Area.isEmpty()) {
+    if (!Group.Area.isEmpty())
         PaintJumpers(Painter, Group, JumpersAt(Top));
-        y += DrawnArea(Group).height() + 2 * AreaPadding + 6;
-    }
+    y += JumpersHeight(Group);
     Painter.setPen(Qt::black);
     Painter.setFont(FontOf(11));
     for (const QString& step : Group.Steps) {
@@ -362,7 +368,7 @@ void TPlanDocument::PaintGroup(QPainter& Painter, const TPlanGroup& Group, qreal
 
 QPointF TPlanDocument::JumpersAt(qreal Top)
 {
-    return QPointF(Margin, Top + 2 * LineHeight + 4 + 3);
+    return QPointF(Margin, Top + SectionHeadHeight + 3);
 }
 
 void TPlanDocument::PaintJumpers(QPainter& Painter, const TPlanGroup& Group, QPointF At) const
