@@ -9,8 +9,11 @@
 #include "CardFixture.h"
 #include "DesktopFixture.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Card::Group)
 
 namespace {
 
@@ -37,6 +40,51 @@ QString Unlisted(DesktopSession& desktop, const SetupProgram& program, unsigned 
     if (stacking.indexOf(popup) < stacking.indexOf(program.mainWindow))
         return "the popup stands below the main window";
     return {};
+}
+
+// The columns of `bar` (a title bar on `shot`) in [from, to) that hold ink
+// of the caption: pixels far from the bar's own colour at its left end.
+QList<int> InkColumns(const QImage& shot, const QRect& bar, int from, int to)
+{
+    const QRgb ground = shot.pixel(bar.left() + 2, bar.center().y());
+    const auto far = [&](QRgb pixel) {
+        return qAbs(qRed(pixel) - qRed(ground)) + qAbs(qGreen(pixel) - qGreen(ground))
+                   + qAbs(qBlue(pixel) - qBlue(ground))
+               > 150;
+    };
+    QList<int> columns;
+    for (int x = bar.left() + from; x < bar.left() + to; ++x) {
+        for (int y = bar.top(); y <= bar.bottom(); ++y) {
+            if (far(shot.pixel(x, y))) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// The width of the caption's ink: from the first inked column to the last
+// one before a gap wider than a word's space (the title buttons stand further off).
+int CaptionInkWidth(const QList<int>& columns)
+{
+    if (columns.isEmpty())
+        return 0;
+    int last = columns.first();
+    for (int column : columns) {
+        if (column - last > 12)
+            break;
+        last = column;
+    }
+    return last - columns.first() + 1;
+}
+
+// The caption bar of `window`: from the top of its frame to its client area.
+QRect CaptionBar(DesktopSession& desktop, unsigned long window)
+{
+    const QRect client = desktop.ClientGeometry(window);
+    const QRect outer = desktop.OuterGeometry(window);
+    return QRect(client.left(), outer.top(), client.width(), client.top() - outer.top());
 }
 
 } // namespace
@@ -141,6 +189,57 @@ private slots:
         desktop.MoveMouse(QPoint(client.center().x(), outer.top() - 3));
         QVERIFY2(DesktopSession::WaitFor([&] { return !IsShown(desktop, program, popup); }, 5000),
                  "the popup stayed after the pointer left it");
+        QVERIFY(EndSetup(desktop, program));
+    }
+    void captionsDrawnWhole_data()
+    {
+        QTest::addColumn<Card::Group>("group");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("Communication Protocol") << Card::Protocol << "c";
+        QTest::newRow("CLKX1/CLKX4") << Card::Clock << "l";
+        QTest::newRow("Port Termination") << Card::Termination << "p";
+    }
+
+    // The caption is the only place a popup names its group: KWin draws it
+    // as wide as it draws the same caption on the main window's wide title
+    // bar, not shortened with an ellipsis.
+    void captionsDrawnWhole()
+    {
+        QFETCH(Card::Group, group);
+        QFETCH(QString, letter);
+        DesktopSession desktop;
+        QVERIFY2(desktop.Start(QSize(1280, 1024), "kwin_x11"), qPrintable(desktop.Error()));
+        const SetupProgram program = StartSetup(desktop, HelpWindow::Close);
+        QVERIFY2(program.mainWindow, qPrintable(desktop.ProgramOutput(*program.process)));
+
+        const QRect mainBar = CaptionBar(desktop, program.mainWindow);
+        desktop.Run("xdotool", {"set_window", "--name", group.title, QString::number(program.mainWindow)});
+        int whole = 0;
+        QVERIFY(DesktopSession::WaitFor([&] {
+            const QImage shot = desktop.Screenshot("captions-kwin-whole");
+            whole = CaptionInkWidth(InkColumns(shot, mainBar, mainBar.width() / 4, mainBar.width() * 3 / 4));
+            return whole > 0;
+        }));
+        desktop.Run("xdotool", {"set_window", "--name", "Setup", QString::number(program.mainWindow)});
+
+        const unsigned long popup = OpenFromSettingsMenu(desktop, program, group, letter);
+        QVERIFY(popup);
+        const QRect bar = CaptionBar(desktop, popup);
+        int drawn = 0;
+        DesktopSession::WaitFor(
+            [&] {
+                const QImage shot = desktop.Screenshot("captions-kwin-popup");
+                drawn = CaptionInkWidth(InkColumns(shot, bar, 0, bar.width()));
+                return drawn >= whole - 2;
+            },
+            5000);
+        // Breeze, KWin's decoration, keeps 47 px on the left for the window
+        // menu's button (blank: the program has no icon) and some 75 px on
+        // the right for maximise and close, whatever the Motif hints say, for
+        // any closeable window the user may resize.
+        QEXPECT_FAIL("", "KWin keeps the window menu and maximise buttons in a popup's caption bar", Continue);
+        QVERIFY2(drawn >= whole - 2,
+                 qPrintable(QString("the caption's ink is %1 px wide, %2 px when drawn whole").arg(drawn).arg(whole)));
         QVERIFY(EndSetup(desktop, program));
     }
 };
