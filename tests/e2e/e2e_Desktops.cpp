@@ -275,7 +275,8 @@ private slots:
     // program asks for, the caption is left out. icewm's theme puts a button
     // to lower the window beside the caption of every window with a title,
     // which with its title font leaves the protocol group's caption some
-    // 180 of its 203 pixels in English. xfwm4 keeps a button to roll the
+    // 180 of its 203 pixels in English, and the French termination caption
+    // 165 of 187. xfwm4 keeps a button to roll the
     // window up beside the close box: the French protocol caption lacks 3
     // pixels. icewm 3.3 draws no caption at all on the French Echo popup once
     // it has been resized, so that caption's whole width is not known there.
@@ -295,7 +296,8 @@ private slots:
             const char* row = name.constData();
             QTest::addRow("openbox, %s", row) << "openbox" << language << QStringList();
             QTest::addRow("icewm, %s", row)
-                << "icewm" << language << (language == "fr" ? protocol + QStringList{"&Echo"} : protocol);
+                << "icewm" << language
+                << (language == "fr" ? protocol + QStringList{"&Port Termination", "&Echo"} : protocol);
             QTest::addRow("xfwm4, %s", row) << "xfwm4" << language << (language == "fr" ? protocol : QStringList());
             QTest::addRow("mutter, %s", row) << "mutter" << language << QStringList();
         }
