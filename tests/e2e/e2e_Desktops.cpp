@@ -3,8 +3,9 @@
 // new user meets it: the main window maximised with the photograph centred,
 // Start in the help window opening the first popup at its place and size,
 // a hover popup at its place, a popup kept by moving onto it closing when
-// the pointer leaves through its caption, and popups without taskbar
-// entries, standing above the main window.
+// the pointer leaves through its caption, popups without taskbar entries,
+// standing above the main window, and every popup's caption drawn whole in
+// each of the program's languages.
 
 #include "CardFixture.h"
 #include "DesktopFixture.h"
@@ -345,6 +346,8 @@ private slots:
             const CaptionWidths widths = MeasureCaption(desktop, popup);
             QVERIFY2(widths.error.isEmpty(), qPrintable(group.title + ": " + widths.error));
             QVERIFY2(widths.whole > 0, qPrintable(group.title + ": no caption drawn on the wide bar"));
+            // Drawn at another place, a caption may gain or lose a faint
+            // column at either end.
             if (widths.drawn < widths.whole - 2) {
                 cut << QString("\"%1\" %2 px of %3").arg(group.title).arg(widths.drawn).arg(widths.whole);
                 const QString name =
