@@ -100,6 +100,24 @@ void NameItselfAToolbar(xcb_connection_t* connection, xcb_window_t id)
                         XCB_ATOM_ATOM, 32, 3, types);
 }
 
+void AskForCloseBoxOnly(xcb_connection_t* connection, xcb_window_t id)
+{
+    // A narrow window's caption needs the whole width of its bar. Qt's Motif
+    // hints ask for the window menu's button too (Qt adds it to every window
+    // with a close box), which icewm and xfwm4 draw as the window's icon left
+    // of the caption, in room the caption needs. The hints are written again
+    // without it: a frame with a title and resize handles, which may be
+    // moved, resized and closed. The window menu stays on the window
+    // manager's keys and a right click on the caption.
+    constexpr quint32 functionsAndDecorations = 1 | 2;
+    constexpr quint32 resizeMoveClose = 2 | 4 | 32;
+    constexpr quint32 borderHandlesTitle = 2 | 4 | 8;
+    const quint32 hints[] = {functionsAndDecorations, resizeMoveClose, borderHandlesTitle, 0, 0};
+    const xcb_atom_t motif = Xcb::Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
+    NameItselfAToolbar(connection, id);
+}
+
 struct Hint {
     void (*give)(xcb_connection_t*, xcb_window_t);
     // The window manager takes the hint away when the window is put away
@@ -172,7 +190,7 @@ void AllowNeitherMinimiseNorMaximise(QWidget* window)
 {
 #ifdef SETUP_HAVE_XCB
     if (Xcb::QtConnection())
-        HintEveryNativeWindow(window, {NameItselfAToolbar, false});
+        HintEveryNativeWindow(window, {AskForCloseBoxOnly, false});
 #else
     Q_UNUSED(window);
 #endif

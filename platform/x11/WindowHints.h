@@ -10,6 +10,7 @@ class QWidget;
 void KeepOutOfTaskbar(QWidget* window);
 
 // Asks the window manager to offer neither minimise nor maximise for
-// `window`, a sizeable window with a close box only. Call it before the
-// window is first shown; it holds for every native window the window gets.
+// `window`, a sizeable window with a close box only, nor to put the window
+// menu's button in its caption bar. Call it before the window is first
+// shown; it holds for every native window the window gets.
 void AllowNeitherMinimiseNorMaximise(QWidget* window);

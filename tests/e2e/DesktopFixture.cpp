@@ -473,8 +473,11 @@ bool EndSetup(DesktopSession& desktop, const SetupProgram& program)
 
 QList<unsigned long> WindowsTitled(DesktopSession& desktop, const QString& title)
 {
+    // xdotool matches the window's WM_NAME, which Qt writes in UTF-8 but
+    // types as Latin-1, and xdotool reads as Latin-1: a title beyond ASCII
+    // ("Écho") is matched as that reading gives it.
     QList<unsigned long> windows;
-    const QString pattern = "^" + QRegularExpression::escape(title) + "$";
+    const QString pattern = "^" + QRegularExpression::escape(QString::fromLatin1(title.toUtf8())) + "$";
     for (const QString& id :
          desktop.Run("xdotool", {"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts))
         windows << id.toULong();
@@ -536,10 +539,10 @@ unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& progra
 }
 
 unsigned long OpenFromSettingsMenu(DesktopSession& desktop, const SetupProgram& program, const Card::Group& group,
-                                   const QString& letter)
+                                   const QString& letter, const QString& menuKey)
 {
     desktop.Activate(program.mainWindow);
-    if (!NewWindowAfter(desktop, program, [&] { desktop.Key("alt+s"); }))
+    if (!NewWindowAfter(desktop, program, [&] { desktop.Key("alt+" + menuKey); }))
         return 0;
     desktop.Key(letter);
     const unsigned long popup = desktop.FindWindow(group.title, 10000);

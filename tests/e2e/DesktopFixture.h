@@ -199,9 +199,11 @@ QString LeaveThroughFrame(DesktopSession& desktop, const SetupProgram& program, 
 // 0 when none came.
 unsigned long NewWindowAfter(DesktopSession& desktop, const SetupProgram& program, const std::function<void()>& action);
 // Opens the group's popup through its entry in the Settings menu, chosen
-// by its underlined letter; the popup once it has the focus, else 0.
+// by the key of its underlined letter (xdotool's key name); the popup once
+// it has the focus, else 0. The menu opens by Alt and `menuKey`, the key of
+// its accelerator in the program's language.
 unsigned long OpenFromSettingsMenu(DesktopSession& desktop, const SetupProgram& program, const Card::Group& group,
-                                   const QString& letter);
+                                   const QString& letter, const QString& menuKey = "s");
 // Whether the photograph stands centred in the maximised main window, where
 // the help window, if shown, and its shadow do not cover it; the screen is
 // looked at (and saved as `screenshot`) until it does, or for 20 s.

@@ -11,48 +11,15 @@
 #include "DesktopFixture.h"
 #include "PlanFixture.h"
 #include "PrintServer.h"
+#include "TextsFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <unistd.h>
-
-namespace {
-
-// The program's texts and Qt's in one language, as the program shows them.
-class Texts
-{
-public:
-    explicit Texts(const QString& language)
-    {
-        own_.load("setup_" + language, SETUP_TRANSLATIONS);
-        qt_.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-    bool Loaded() const { return !own_.isEmpty() && !qt_.isEmpty(); }
-    // `n`: how many things a text with plural forms counts.
-    QString Own(const char* context, const char* source, int n = -1) const
-    {
-        return own_.translate(context, source, nullptr, n);
-    }
-    QString Qt(const char* context, const char* source) const { return qt_.translate(context, source); }
-
-private:
-    QTranslator own_;
-    QTranslator qt_;
-};
-
-// The key of a caption's accelerator: "&Einstellungen" gives "e".
-QString Accelerator(const QString& caption)
-{
-    return caption.mid(caption.indexOf('&') + 1, 1).toLower();
-}
-
-} // namespace
 
 class LanguagesTest : public QObject
 {
@@ -76,7 +43,7 @@ private slots:
     {
         QFETCH(QString, locale);
         const QString language = locale.left(2);
-        const Texts texts(language);
+        const ProgramTexts texts(language);
         QVERIFY(texts.Loaded());
         const auto shot = [&](DesktopSession& desktop, const QString& what) {
             desktop.Screenshot("e2e-" + language + "-" + what);
@@ -153,7 +120,7 @@ private slots:
             QSKIP("starting a print server of our own needs root");
         QFETCH(QString, locale);
         const QString language = locale.left(2);
-        const Texts texts(language);
+        const ProgramTexts texts(language);
         QVERIFY(texts.Loaded());
         PrintServer server;
         QVERIFY2(server.Start() && server.AddPdfQueue(), qPrintable(server.Error()));
