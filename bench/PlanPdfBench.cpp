@@ -44,14 +44,20 @@ qint64 PlanPdfSize(const TMainForm& form)
     return PlanPdf(*form.MakePlan()).size();
 }
 
+// The page the plan's PDF is written on: 300 dots per inch, no margins.
+void SetUpPage(QPdfWriter& pdf)
+{
+    pdf.setResolution(300);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
 // A PDF of the large photograph alone.
 qint64 PhotographPdf(const QImage& photograph)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpPage(pdf);
     QPainter painter(&pdf);
     const qreal scale = painter.viewport().width() / qreal(TPlanDocument::LayoutWidth);
     painter.scale(scale, scale);
@@ -67,8 +73,7 @@ qreal PdfRatio()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(300);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpPage(pdf);
     QPainter painter(&pdf);
     return painter.viewport().width() / qreal(TPlanDocument::LayoutWidth);
 }
